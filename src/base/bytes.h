@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tamrel {
+
+/// Binary data is held in strings, as it is in Lua, so that it crosses to scripts and files without conversion.
+using Bytes = std::string;
+using ByteView = std::string_view;
+
+/// Two lower-case digits a byte.
+std::string ToHex(ByteView bytes);
+
+std::string ToBase64(ByteView bytes);
+
+/// Skips white space. Gives nothing when the text is not Base64.
+std::optional<Bytes> FromBase64(std::string_view text);
+
+}  // namespace tamrel

@@ -1,0 +1,38 @@
+#include "base/compression.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <libdeflate.h>
+
+#include "base/error.h"
+
+namespace tamrel {
+
+Bytes Compress(ByteView bytes, int level) {
+    const std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
+        libdeflate_alloc_compressor(std::clamp(level, 0, 12)), libdeflate_free_compressor);
+    Bytes stream(libdeflate_zlib_compress_bound(compressor.get(), bytes.size()), '\0');
+    stream.resize(libdeflate_zlib_compress(compressor.get(), bytes.data(), bytes.size(), stream.data(), stream.size()));
+    return stream;
+}
+
+Bytes Decompress(ByteView stream, size_t limit) {
+    const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> decompressor(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    // A zlib stream does not state its unpacked size, so guess and grow.
+    for (size_t guess = std::max<size_t>(stream.size() * 4, 16 << 10);; guess *= 4) {
+        Bytes bytes(std::min(guess, limit), '\0');
+        size_t size = 0;
+        const auto result = libdeflate_zlib_decompress(decompressor.get(), stream.data(), stream.size(), bytes.data(),
+                                                       bytes.size(), &size);
+        if (result == LIBDEFLATE_SUCCESS) {
+            bytes.resize(size);
+            return bytes;
+        }
+        if (result != LIBDEFLATE_INSUFFICIENT_SPACE) throw Error("the compressed data is damaged");
+        if (guess >= limit) throw Error("the compressed data unpacks to more than {} bytes", limit);
+    }
+}
+
+}  // namespace tamrel
