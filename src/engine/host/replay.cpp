@@ -1,0 +1,127 @@
+#include "engine/host/replay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "base/error.h"
+#include "base/text.h"
+#include "base/utf8.h"
+
+namespace tamrel {
+namespace {
+
+using Kind = DeviceEvent::Kind;
+
+struct Verb {
+    std::string_view name;
+    Kind kind;
+    std::optional<Kind> release;
+};
+
+constexpr Verb kVerbs[] = {
+    {"click", Kind::PointerDown, Kind::PointerUp},
+    {"down", Kind::PointerDown},
+    {"move", Kind::PointerMove},
+    {"up", Kind::PointerUp},
+    {"wheel", Kind::Wheel},
+    {"key", Kind::KeyDown, Kind::KeyUp},
+    {"keydown", Kind::KeyDown},
+    {"keyup", Kind::KeyUp},
+    {"text", Kind::Text},
+    {"compose", Kind::Composition},
+    {"tilt", Kind::Tilt},
+    {"focus", Kind::FocusGained},
+    {"blur", Kind::FocusLost},
+    {"pause", Kind::Paused},
+    {"resume", Kind::Resumed},
+    {"quit", Kind::Quit},
+};
+
+std::string_view TakeWord(std::string_view& line) {
+    const std::string_view word = line.substr(0, line.find_first_of(" \t"));
+    line = Trim(line.substr(word.size()));
+    return word;
+}
+
+template <class Value>
+Value Expected(std::optional<Value> value, std::string_view what, std::string_view word) {
+    if (!value) throw Error("expected {}, got \"{}\"", what, word);
+    return *value;
+}
+
+Vector3 TakeNumbers(std::string_view& line, int count) {
+    Vector3 numbers;
+    for (int index = 0; index < count; ++index) {
+        const std::string_view word = TakeWord(line);
+        const auto number = ParseNumber<float>(word);
+        numbers[index] = Expected(number && std::isfinite(*number) ? number : std::nullopt, "a number", word);
+    }
+    return numbers;
+}
+
+int TakePointer(std::string_view& line) {
+    const std::string_view word = TakeWord(line);
+    if (word.empty()) return kMouseLeft;
+    if (word == "right") return kMouseRight;
+    if (word == "middle") return kMouseMiddle;
+    return Expected(ParseNumber<uint8_t>(word), "a finger's number, \"right\" or \"middle\"", word);
+}
+
+const Verb& TakeVerb(std::string_view& line) {
+    const std::string_view word = TakeWord(line);
+    for (const Verb& verb : kVerbs)
+        if (verb.name == word) return verb;
+    throw Error("expected an event such as click, key or text, got \"{}\"", word);
+}
+
+DeviceEvent TakeArguments(Kind kind, std::string_view& line) {
+    switch (kind) {
+        case Kind::PointerDown:
+        case Kind::PointerMove:
+        case Kind::PointerUp: {
+            const Vector2 position = TakeNumbers(line, 2);
+            return {kind, TakePointer(line), position};
+        }
+        case Kind::Wheel: return {.kind = kind, .amount = TakeNumbers(line, 2)};
+        case Kind::Tilt: return {.kind = kind, .amount = TakeNumbers(line, 3)};
+        case Kind::KeyDown:
+        case Kind::KeyUp: {
+            const std::string_view word = TakeWord(line);
+            return {.kind = kind, .key = Expected(KeyNamed(word), "a key's name", word)};
+        }
+        case Kind::Text:
+        case Kind::Composition: return {.kind = kind, .text = std::string(std::exchange(line, {}))};
+        default: return {kind};
+    }
+}
+
+}  // namespace
+
+Replay::Replay(std::string_view text) {
+    int number = 0;
+    for (std::string_view line : Split(SkipByteOrderMark(text), '\n'))
+        Within(fmt::format("line {}", ++number), [&] { AddLine(Trim(line)); });
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
+}
+
+void Replay::AddLine(std::string_view line) {
+    if (line.empty() || line.starts_with('#')) return;
+    const std::string_view word = TakeWord(line);
+    const int64_t when = Expected(ParseNumber<uint32_t>(word), "a frame's number", word);
+    const Verb& verb = TakeVerb(line);
+    DeviceEvent event = TakeArguments(verb.kind, line);
+    if (!line.empty()) throw Error("expected the end of the line, got \"{}\"", line);
+    entries.push_back({when, event});
+    if (verb.release) {
+        event.kind = *verb.release;
+        entries.push_back({when + 1, event});
+    }
+}
+
+void Replay::Advance(FunctionRef<void(DeviceEvent)> take) {
+    for (++frame; !entries.empty() && entries.front().frame <= frame; entries.pop_front())
+        take(std::move(entries.front().event));
+}
+
+}  // namespace tamrel
