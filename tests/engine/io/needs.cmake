@@ -1,0 +1,1 @@
+tamrel_link_packages(io_tests PRIVATE libcurl)
