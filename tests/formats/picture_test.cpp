@@ -1,0 +1,51 @@
+#include "formats/picture.h"
+
+#include "support/expect.h"
+
+namespace tamrel {
+namespace {
+
+constexpr Color32 kRed{255, 0, 0, 255}, kFaintBlue{0, 0, 255, 128};
+
+Picture RedUnderBlue() {
+    Picture picture(16, 32, kFaintBlue);
+    std::fill_n(picture.pixels.begin(), 16 * 16, kRed);
+    return picture;
+}
+
+TEST(Pictures, ComeBackFromPngExactly) {
+    EXPECT_EQ(DecodePicture(EncodePng(RedUnderBlue())), RedUnderBlue());
+}
+
+TEST(Pictures, ComeBackFromJpegNearlyAndOpaque) {
+    const Picture picture = DecodePicture(EncodeJpeg(RedUnderBlue(), 90));
+    EXPECT_GT(picture.At(8, 2).r, 245);
+    EXPECT_GT(picture.At(8, 30).b, 245);
+    EXPECT_EQ(picture.At(8, 30).a, 255);
+}
+
+TEST(Pictures, HaveTheLastRowOfAFileAsTheirFirst) {
+    // One column of two pixels: red, then blue.
+    const Bytes file = *FromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAACCAIAAAAW4yFwAAAADUlEQVR4nGP4zwAC/wEIAAH/2ZC7NQAAAABJRU5ErkJggg==");
+    EXPECT_THAT(DecodePicture(file).pixels, ElementsAre(Color32{0, 0, 255, 255}, kRed));
+}
+
+TEST(Pictures, AreWrittenAsTgaFromTheBottomUp) {
+    const Bytes file = EncodeTga(RedUnderBlue());
+    EXPECT_EQ(ToHex(file.substr(12, 6)), "100020002008");
+    EXPECT_EQ(ToHex(file.substr(18, 5)), "8f0000ffff");
+}
+
+TEST(Pictures, ThatAreCorruptAreRefused) {
+    const Bytes png = EncodePng(RedUnderBlue()), jpeg = EncodeJpeg(RedUnderBlue());
+    EXPECT_FAILS(DecodePicture("GIF89a"), "neither a PNG nor a JPEG");
+    EXPECT_FAILS(DecodePicture(png.substr(0, png.size() - 30)), "corrupt PNG");
+    EXPECT_FAILS(DecodePicture(jpeg.substr(0, jpeg.size() - 12)), "corrupt JPEG");
+
+    Bytes huge = jpeg;
+    huge.replace(huge.find("\xFF\xC0") + 5, 4, "\x3F\xFF\x3F\xFF");
+    EXPECT_FAILS(DecodePicture(huge), "cannot hold a picture of 16383x16383");
+}
+
+}  // namespace
+}  // namespace tamrel
