@@ -26,7 +26,8 @@ TEST(Pictures, ComeBackFromJpegNearlyAndOpaque) {
 
 TEST(Pictures, HaveTheLastRowOfAFileAsTheirFirst) {
     // One column of two pixels: red, then blue.
-    const Bytes file = *FromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAACCAIAAAAW4yFwAAAADUlEQVR4nGP4zwAC/wEIAAH/2ZC7NQAAAABJRU5ErkJggg==");
+    const Bytes file =
+        *FromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAACCAIAAAAW4yFwAAAADUlEQVR4nGP4zwAC/wEIAAH/2ZC7NQAAAABJRU5ErkJggg==");
     EXPECT_THAT(DecodePicture(file).pixels, ElementsAre(Color32{0, 0, 255, 255}, kRed));
 }
 
