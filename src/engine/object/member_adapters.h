@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <tuple>
+
+#include "engine/object/describe.h"
+#include "engine/object/type_info.h"
+
+// The only code that is generated for each registered member. `Owner` is void for a static one.
+namespace tamrel::adapters {
+
+template <class Owner, class Callable, class... Args>
+decltype(auto) CallOn(void* owner, const Callable& callable, Args&&... args) {
+    if constexpr (std::is_void_v<Owner>)
+        return callable(std::forward<Args>(args)...);
+    else if constexpr (std::is_base_of_v<Reflected, Owner>)
+        return std::invoke(callable, *static_cast<Owner*>(static_cast<Reflected*>(owner)), std::forward<Args>(args)...);
+    else
+        return std::invoke(callable, *static_cast<Owner*>(owner), std::forward<Args>(args)...);
+}
+
+/// Gives the plain function type of a callable, without the object that a method is called on.
+template <bool TakesOwner, class Callable>
+struct SignatureOf : SignatureOf<TakesOwner, typename SignatureOf<false, decltype(&Callable::operator())>::Type*> {};
+
+// clang-format off
+template <class R, class... A, bool N> struct SignatureOf<false, R (*)(A...) noexcept(N)> { using Type = R(A...); };
+template <class R, class O, class... A, bool N> struct SignatureOf<true, R (*)(O, A...) noexcept(N)> { using Type = R(A...); };
+template <bool T, class R, class O, class... A, bool N> struct SignatureOf<T, R (O::*)(A...) noexcept(N)> { using Type = R(A...); };
+template <bool T, class R, class O, class... A, bool N> struct SignatureOf<T, R (O::*)(A...) const noexcept(N)> { using Type = R(A...); };
+// clang-format on
+
+template <class Arg>
+constexpr bool kIsOut = std::is_same_v<Arg, Carried<Arg>&>;
+
+template <class Arg>
+decltype(auto) Unload(Carried<Arg>& carried) {
+    if constexpr (std::is_base_of_v<Reflected, std::remove_cvref_t<Arg>>)
+        return *carried.pointer;
+    else
+        return std::forward<Arg>(carried);
+}
+
+template <class Owner, class Callable, class Signature = typename SignatureOf<!std::is_void_v<Owner>, Callable>::Type>
+class Function;
+
+template <class Owner, class Callable, class Result, class... Args>
+class Function<Owner, Callable, Result(Args...)> final : public Invoker {
+public:
+    static constexpr const ValueType* kResult = kResultType<Result>;
+    static constexpr std::array<Parameter, sizeof...(Args)> kParameters{
+        Parameter{nullptr, &kValueType<Carried<Args>>, kIsOut<Args>}...};
+
+    explicit Function(Callable callable) : callable(callable) {}
+
+    void Invoke(void* owner, Invocation& invocation) const override { Run(owner, invocation, Carried<Args>{}...); }
+
+private:
+    void Run(void* owner, Invocation& invocation, Carried<Args>&&... values) const {
+        void* const addresses[] = {&values..., nullptr};
+        invocation.Supply(addresses);
+        if constexpr (std::is_void_v<Result>) {
+            CallOn<Owner>(owner, callable, Unload<Args>(values)...);
+            invocation.Collect(nullptr, addresses);
+        } else {
+            const auto& result = CallOn<Owner>(owner, callable, Unload<Args>(values)...);
+            const auto& carried = Carry(result);
+            invocation.Collect(&carried, addresses);
+        }
+    }
+
+    Callable callable;
+};
+
+/// Stands in for the setter of a field: the value is assigned to what the getter gives.
+struct InPlace {};
+
+template <class Owner, class Getter, class Setter>
+class Property final : public Accessor {
+    using Got = decltype(CallOn<Owner>(nullptr, std::declval<Getter>()));
+
+public:
+    using Value = Carried<Got>;
+    static constexpr bool kIsAddressable = std::is_same_v<Got, Value&>;
+    static constexpr bool kIsWritable = !std::is_same_v<Setter, InPlace> || kIsAddressable;
+
+    Property(Getter getter, Setter setter) : getter(getter), setter(setter) {}
+
+    void Read(void* owner, FunctionRef<void(const void*)> use) const override {
+        const auto& value = CallOn<Owner>(owner, getter);
+        const auto& carried = Carry(value);
+        use(&carried);
+    }
+
+    void Write(void* owner, FunctionRef<void(void*)> fill) const override {
+        if constexpr (kIsWritable) {
+            Value value{};
+            fill(&value);
+            if constexpr (std::is_same_v<Setter, InPlace>)
+                CallOn<Owner>(owner, getter) = std::move(value);
+            else
+                CallOn<Owner>(owner, setter, Unload<std::conditional_t<kIsInstance, Got, Value>>(value));
+        }
+    }
+
+    void* Address(void* owner) const override {
+        if constexpr (kIsAddressable) return &CallOn<Owner>(owner, getter);
+        return nullptr;
+    }
+
+private:
+    static constexpr bool kIsInstance = std::is_base_of_v<Reflected, std::remove_cvref_t<Got>>;
+
+    Getter getter;
+    Setter setter;
+};
+
+}  // namespace tamrel::adapters

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object/value_type.h"
+
+namespace tamrel {
+
+class Object;
+struct AssetSource;
+
+/// What scripts may do with a member.
+enum class Scripts { Hidden, ReadOnly, ReadWrite };
+
+// An `owner` is the address of a record, an instance as a `Reflected*`, or null for a static member.
+
+/// Reads and writes one field or property.
+class Accessor {
+public:
+    virtual ~Accessor() = default;
+
+    virtual void Read(void* owner, FunctionRef<void(const void* value)> use) const = 0;
+
+    /// `fill` is given a default value to overwrite. When it fails, the member is left alone.
+    virtual void Write(void* owner, FunctionRef<void(void* value)> fill) const = 0;
+
+    /// Where the value lives, for a list or an event that is changed in place; null when it lives nowhere.
+    virtual void* Address(void* owner) const = 0;
+};
+
+struct PropertyInfo {
+    std::string name;
+    const TypeInfo* owner;
+    const ValueType* type;
+    std::unique_ptr<Accessor> accessor;
+    Scripts scripts;
+    bool isSetting;  ///< Loaded from templates and copied to clones.
+    bool isStatic;
+};
+
+/// The caller's side of one call.
+class Invocation {
+public:
+    /// Fills in the arguments, each of its parameter's type.
+    virtual void Supply(void* const* arguments) = 0;
+
+    /// Takes the result, null when there is none, and the out-arguments.
+    virtual void Collect(const void* result, void* const* arguments) = 0;
+
+protected:
+    ~Invocation() = default;
+};
+
+class Invoker {
+public:
+    virtual ~Invoker() = default;
+    virtual void Invoke(void* owner, Invocation& invocation) const = 0;
+};
+
+struct Parameter {
+    const char* name;
+    const ValueType* type;
+    bool isOut;
+};
+
+/// One function. Overloads are several of these with one name.
+struct FunctionInfo {
+    std::string name;
+    const TypeInfo* owner;
+    std::vector<Parameter> parameters;
+    const ValueType* result;
+    std::unique_ptr<Invoker> invoker;
+    bool isStatic;
+    bool visibleToScripts;
+};
+
+struct EnumValue {
+    std::string name;
+    int64_t value;
+};
+
+struct AssetLoader {
+    std::vector<std::string> formats;
+    Object* (*load)(const AssetSource& source);
+};
+
+/// Everything that is known about one class, record or enumeration.
+struct TypeInfo {
+    enum class Kind { Object, Shared, Static, Record, Enum };
+
+    std::string name;
+    Kind kind;
+    const TypeInfo* base = nullptr;
+    bool visibleToScripts = true;
+
+    // Own members only. Each has an address that stays.
+    std::vector<std::unique_ptr<PropertyInfo>> properties;
+    std::vector<std::unique_ptr<FunctionInfo>> functions;
+    std::vector<EnumValue> values;
+    std::vector<AssetLoader> loaders;
+
+    Object* (*createComponent)() = nullptr;
+    bool (*contains)(const Reflected& instance) = nullptr;
+
+    bool IsA(const TypeInfo& other) const {
+        const TypeInfo* type = this;
+        while (type && type != &other) type = type->base;
+        return type != nullptr;
+    }
+
+    /// Inherited ones first, then in the order of registration, which is the order in which they are applied.
+    std::vector<const PropertyInfo*> Settings() const;
+};
+
+}  // namespace tamrel
