@@ -75,7 +75,7 @@ uint8_t ReadColorMask(std::string_view word) {
 ShaderFile::Property ReadProperty(Words words) {
     ShaderFile::Property property{.name = std::string(Counted(words, 2, 5)[0])};
     if (words.size() == 2 && !ParseNumber<float>(words[1])) {
-        Choice<int>(words[1], {"white", "black", "gray", "clear"});
+        Choice<int>(words[1], {"white", "black", "gray"});
         property.texture = words[1];
     } else {
         for (size_t i = 1; i < words.size(); ++i) property.value[int(i) - 1] = NumberIn<float>(words[i]);
@@ -146,7 +146,7 @@ private:
             file.batching = Choice<Batching>(Only(words), {"none", "geometry", "textures"});
         } else if (directive == "@tag") {
             Counted(words, 2, 2);
-            file.tags.emplace_back(words[0], words[1]);
+            Current().tags[std::string(words[0])] = words[1];
         } else if (directive == "@keywords") {
             file.keywords.insert(file.keywords.end(), words.begin(), words.end());
             if (file.keywords.size() > kMaxKeywords) throw Error("a shader has at most {} keywords", kMaxKeywords);

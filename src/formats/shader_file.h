@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ enum class Batching : uint8_t {
 /// A shader as its file describes it. The syntax is in docs/shaders.md.
 struct ShaderFile {
     struct Pass {
+        std::map<std::string, std::string, std::less<>> tags;
         RenderState state;
         std::string vertex, fragment;  ///< GLSL, whose `#line` directives number the files as `sources` does.
     };
@@ -78,7 +80,6 @@ struct ShaderFile {
     std::string name;
     int queue = render_queue::kOpaque;
     Batching batching = Batching::Geometry;
-    std::vector<std::pair<std::string, std::string>> tags;
     std::vector<std::string> keywords;
     std::vector<Property> properties;
     std::vector<Level> levels;         ///< At least one, the most detailed first.
