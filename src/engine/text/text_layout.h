@@ -18,7 +18,7 @@ struct TextLine {
 };
 
 /// A text set in a rectangle: where every line and character is, in that rectangle's space (y is up). Making one draws
-/// no glyph; `Font::BuildQuads` does that.
+/// no glyph; `Font::BuildVertices` does that.
 ///
 /// Every index counts visible characters, which for plain text are simply its characters. Indices out of range are
 /// taken as the nearest that is in range.

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+
+#include "base/event.h"
+#include "engine/object/object.h"
+#include "engine/render/vertex.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text_layout.h"
+
+namespace tamrel {
+
+class Material;
+class Texture;
+
+/// A character as the atlas holds it. Lengths are in pixels.
+struct GlyphInfo {
+    float advance = 0;
+    Rect box;  ///< From the pen on the baseline.
+    Rect uv;
+    int pixelSize = 0;
+};
+
+/// A layout's glyphs as quads of four vertices: top left, top right, bottom right, bottom left.
+struct TextVertices {
+    /// Glyphs beyond these are left out, so that any text fits 16-bit indices.
+    static constexpr size_t kMostQuads = 16'000;
+
+    std::vector<Vertex> vertices;
+
+    /// Visible character i owns the vertices from `firstVertex[i]` up to `firstVertex[i + 1]`; a blank, a picture or
+    /// a character that is not shown owns none.
+    std::vector<int> firstVertex;
+};
+
+/// A typeface and the one atlas into which its glyphs, and those that it borrows from installed fonts, are drawn on
+/// request.
+class Font : public Asset {
+public:
+    explicit Font(std::shared_ptr<const Typeface> face);
+    ~Font() override;
+
+    static Font& Default();
+
+    /// Raised when a font's atlas has grown or been emptied: every text of that font must then be built again.
+    /// It is raised from inside the request that caused it, whose own glyphs are right when it returns.
+    static Event<Font&>& Rebuilt();
+
+    TextLayout Lay(std::string_view text, const TextStyle& style, Rect area = {}) const;
+
+    /// Requests the layout's glyphs and overwrites `result` with their quads.
+    void BuildVertices(const TextLayout& layout, TextVertices& result);
+
+    bool HasCharacter(char32_t character) const;
+    void RequestCharacters(std::u32string_view characters, int pixelSize, FontStyle style);
+
+    /// Nothing for a character that the font lacks, or that has not been requested at this size and style.
+    std::optional<GlyphInfo> FindGlyph(char32_t character, int pixelSize, FontStyle style) const;
+
+    /// White, with the glyphs in its alpha. It stays the same object when the atlas grows.
+    Texture& AtlasTexture() const { return *texture; }
+
+    /// Draws the atlas in the colours of the vertices.
+    Material& SharedMaterial();
+
+private:
+    GlyphKey KeyOf(char32_t character, int pixelSize, FontStyle style) const;
+    Rect UvOf(const AtlasGlyph& glyph) const;
+    void Request(std::span<const GlyphKey> keys);
+    bool AddAll(std::span<const GlyphKey> keys);
+    void Upload();
+    void AnnounceRebuilds();
+
+    std::shared_ptr<const Typeface> face;
+    GlyphAtlas atlas;
+    Owned<Texture> texture;
+    Owned<Material> material;
+    int announcedGeneration = 0;
+    bool announcing = false;
+};
+
+}  // namespace tamrel
