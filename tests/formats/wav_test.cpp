@@ -28,7 +28,8 @@ TEST(Wav, RefusesWhatItCannotPlay) {
     EXPECT_FAILS(ReadWav(Wav(1, 0, {})), "0 bits");
     EXPECT_FAILS(ReadWav(Bytes("RIFF....WAVEdata\0\0\0\0", 20)), "before their format");
     const Bytes whole = Wav(1, 16, {1, 2, 3, 4});
-    for (size_t length = 0; length < whole.size(); ++length) EXPECT_THROW(ReadWav(whole.substr(0, length)), std::exception);
+    for (size_t length = 0; length < whole.size(); ++length)
+        EXPECT_THROW(ReadWav(whole.substr(0, length)), std::exception);
 }
 
 }  // namespace

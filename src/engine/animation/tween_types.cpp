@@ -41,7 +41,8 @@ void RegisterTweenTypes(Registry& types) {
 
     types.Class<Tween>("Tween")
         .Function("Value", &AnimateNumber, "from", "to", "seconds", "set", "target")
-        .Function("KillTweensOf", [](Object& target) { Service<Tweens>().KillTweensOf(target); }, "target")
+        .Function(
+            "KillTweensOf", [](Object& target) { Service<Tweens>().KillTweensOf(target); }, "target")
         .Function("KillAll", [] { Service<Tweens>().Reset(); })
         .Property("alive", &Tween::Alive)
         .Property("playing", &Tween::Playing)

@@ -34,7 +34,13 @@ std::shared_ptr<Mixer> Mixer::OpenDevice() {
 }
 
 std::shared_ptr<Mixer> Mixer::OpenMemory() {
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kMemorySampleRate, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 kMemorySampleRate,
+                                 0};
     auto device = std::make_unique<Device>(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
     if (!device->context) throw Error("OpenAL cannot mix into memory");
     return std::shared_ptr<Mixer>(new Mixer(std::move(device)));
@@ -91,7 +97,8 @@ void Voice::Supply() {
     const bool stopped = Query(AL_SOURCE_STATE) != AL_PLAYING;
     std::array<ALuint, kBufferCount> heard{};
     alSourceUnqueueBuffers(source, Query(AL_BUFFERS_PROCESSED), heard.data());
-    while (Query(AL_BUFFERS_QUEUED) < kBufferCount && QueueNextBuffer()) {}
+    while (Query(AL_BUFFERS_QUEUED) < kBufferCount && QueueNextBuffer()) {
+    }
     if (stopped) alSourcePlay(source);
 }
 

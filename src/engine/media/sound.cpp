@@ -68,7 +68,9 @@ private:
 
     static int Seek(void* source, ogg_int64_t offset, int origin) {
         auto& self = *static_cast<VorbisReader*>(source);
-        const size_t target = offset + (origin == SEEK_SET ? 0 : origin == SEEK_CUR ? self.position : self.file->size());
+        const size_t target = offset + (origin == SEEK_SET   ? 0
+                                        : origin == SEEK_CUR ? self.position
+                                                             : self.file->size());
         if (target > self.file->size()) return -1;
         self.position = target;
         return 0;

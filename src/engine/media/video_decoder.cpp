@@ -161,7 +161,8 @@ void VideoDecoder::CopyPicture(Bytes& pixels) const {
         const unsigned char* luma = planes[0].data + y * planes[0].stride;
         const unsigned char* blue = planes[1].data + (y >> halfHeight) * planes[1].stride;
         const unsigned char* red = planes[2].data + (y >> halfHeight) * planes[2].stride;
-        for (int x = left; x < right; ++x, pixel += 4) WriteRgba(luma[x], blue[x >> halfWidth], red[x >> halfWidth], pixel);
+        for (int x = left; x < right; ++x, pixel += 4)
+            WriteRgba(luma[x], blue[x >> halfWidth], red[x >> halfWidth], pixel);
     }
 }
 
