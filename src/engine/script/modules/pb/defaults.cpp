@@ -1,0 +1,99 @@
+#include "engine/script/modules/pb/defaults.h"
+
+namespace tamrel::pb {
+namespace {
+
+bool HasDefault(const Field& field) {
+    const bool plain = !field.repeated && field.oneof < 0 && field.kind != Kind::Message && field.kind != Kind::Group;
+    return plain && (field.implicit || field.defaultValue);
+}
+
+void PushEnumDefault(const Session& session, const Field& field) {
+    const TypeRef type = field.type->type;
+    // A message stays usable while the file of an enumeration that it does not carry is still to be loaded.
+    if (!type) return lua_pushnil(session.lua);
+    const Field* declared = field.defaultValue ? type->Find(*field.defaultValue) : nullptr;
+    PushEnumValue(session, *type, declared ? declared->number : type->firstValue);
+}
+
+template <class Push>
+void SetIfAbsent(lua_State* lua, const Field& field, Push push) {
+    PushBytes(lua, field.name);
+    lua_pushvalue(lua, -1);
+    lua_rawget(lua, -3);
+    if (!lua_isnil(lua, -1)) return lua_pop(lua, 2);
+    lua_pop(lua, 1);
+    push();
+    lua_rawset(lua, -3);
+}
+
+void CopyDefaults(const Session& session, const Type& type) {
+    for (const Field& field : type.fields)
+        if (HasDefault(field)) SetIfAbsent(session.lua, field, [&] { PushDefault(session, field); });
+}
+
+/// Everything but absent messages, which could go on for ever in a type that contains itself.
+void ApplyOwnDefaults(const Session& session, const Type& type) {
+    lua_State* const lua = session.lua;
+    DefaultsMode mode = session.options.defaults;
+    if (mode == DefaultsMode::Proto3Only) mode = type.proto3 ? DefaultsMode::Copied : DefaultsMode::None;
+
+    if (mode == DefaultsMode::Copied) CopyDefaults(session, type);
+    if (mode == DefaultsMode::Metatable) {
+        // A table that the script supplied keeps a metatable of its own.
+        if (!lua_getmetatable(lua, -1)) PushDefaultMetatable(session, type);
+        lua_setmetatable(lua, -2);
+    }
+    if (!session.options.defaultArrays && !(type.proto3 && mode != DefaultsMode::None)) return;
+    for (const Field& field : type.fields)
+        if (field.repeated && field.kind != Kind::Group) SetIfAbsent(lua, field, [&] { lua_newtable(lua); });
+}
+
+}  // namespace
+
+void PushEnumValue(const Session& session, const Type& type, int32_t number) {
+    if (const Field* value = session.options.enumAsValue ? nullptr : type.Find(number))
+        PushBytes(session.lua, value->name);
+    else
+        lua_pushnumber(session.lua, number);
+}
+
+void PushDefault(const Session& session, const Field& field) {
+    lua_State* const lua = session.lua;
+    if (field.kind == Kind::Enum) return PushEnumDefault(session, field);
+    if (!IsPackable(field.kind)) return PushBytes(lua, field.defaultValue.value_or(""));
+    if (field.kind == Kind::Bool) return lua_pushboolean(lua, field.defaultValue == "true");
+    if (!field.defaultValue) return lua_pushnumber(lua, 0);
+
+    PushBytes(lua, *field.defaultValue);
+    const uint64_t bits = CheckNumberBits(lua, -1, field.kind);
+    lua_pop(lua, 1);
+    PushNumberBits(lua, bits, field.kind, session.options.int64);
+}
+
+void PushDefaultMetatable(const Session& session, const Type& type) {
+    lua_State* const lua = session.lua;
+    session.PushStored(Store::DefaultMetatables, type.name);
+    if (!lua_isnil(lua, -1)) return;
+    lua_pop(lua, 1);
+    lua_newtable(lua);
+    lua_newtable(lua);
+    CopyDefaults(session, type);
+    lua_setfield(lua, -2, "__index");
+    lua_pushvalue(lua, -1);
+    session.PopStored(Store::DefaultMetatables, type.name);
+}
+
+void ApplyDefaults(const Session& session, const Type& type) {
+    ApplyOwnDefaults(session, type);
+    if (!session.options.defaultMessages) return;
+    for (const Field& field : type.fields) {
+        if (field.kind != Kind::Message || field.repeated || field.oneof >= 0) continue;
+        SetIfAbsent(session.lua, field, [&] {
+            lua_newtable(session.lua);
+            ApplyOwnDefaults(session, *field.type->Require());
+        });
+    }
+}
+
+}  // namespace tamrel::pb
