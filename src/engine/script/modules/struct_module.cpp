@@ -80,7 +80,8 @@ private:
 
     size_t TakeIntegerSize() {
         const size_t size = TakeNumber(4);
-        if (size < 1 || size > kMaxIntegerSize) throw Error("an integer has 1 to {} bytes, not {}", kMaxIntegerSize, size);
+        if (size < 1 || size > kMaxIntegerSize)
+            throw Error("an integer has 1 to {} bytes, not {}", kMaxIntegerSize, size);
         return size;
     }
 
@@ -111,7 +112,8 @@ void AppendNumber(Bytes& out, const Format& format, Item item, double number) {
 double ReadNumber(ByteView bytes, const Format& format, Item item) {
     const size_t used = std::min(item.size, sizeof(uint64_t));
     uint64_t bits = 0;
-    for (size_t i = 0; i < used; ++i) bits |= uint64_t{static_cast<uint8_t>(bytes[format.Place(i, item.size)])} << 8 * i;
+    for (size_t i = 0; i < used; ++i)
+        bits |= uint64_t{static_cast<uint8_t>(bytes[format.Place(i, item.size)])} << 8 * i;
 
     if (item.kind == Item::Unsigned) return static_cast<double>(bits);
     if (item.kind == Item::Float)

@@ -43,7 +43,8 @@ int Result(lua_State* lua) {
 int ToHexText(lua_State* lua) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
     std::string text;
-    for (const uint8_t byte : CheckRange(lua, 2, CheckData(lua, 1))) text += {kDigits[byte >> 4], kDigits[byte & 15], ' '};
+    for (const uint8_t byte : CheckRange(lua, 2, CheckData(lua, 1)))
+        text += {kDigits[byte >> 4], kDigits[byte & 15], ' '};
     PushBytes(lua, Trim(text));
     return 1;
 }

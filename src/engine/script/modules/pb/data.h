@@ -25,7 +25,9 @@ struct Slice {
         size_t start = 0, cursor = 0, end = 0;
     };
 
-    ByteView Unread() const { return ByteView(*bytes).substr(views.back().cursor, views.back().end - views.back().cursor); }
+    ByteView Unread() const {
+        return ByteView(*bytes).substr(views.back().cursor, views.back().end - views.back().cursor);
+    }
 
     std::shared_ptr<const Bytes> bytes;
     std::vector<View> views;  ///< One for each level entered, outermost first.
