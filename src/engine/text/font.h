@@ -48,7 +48,8 @@ public:
 
     TextLayout Lay(std::string_view text, const TextStyle& style, Rect area = {}) const;
 
-    /// Requests the layout's glyphs and overwrites `result` with their quads.
+    /// Requests the layout's glyphs and overwrites `result` with their quads. No listener to `Rebuilt` may change the
+    /// layout meanwhile.
     void BuildVertices(const TextLayout& layout, TextVertices& result);
 
     bool HasCharacter(char32_t character) const;

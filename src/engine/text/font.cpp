@@ -1,0 +1,171 @@
+#include "engine/text/font.h"
+
+#include <cmath>
+
+#include "base/scope_exit.h"
+#include "engine/render/material.h"
+#include "engine/scene/engine.h"
+#include "engine/text/system_fonts.h"
+
+namespace tamrel {
+namespace {
+
+// Larger glyphs are drawn at a size between these two and magnified.
+constexpr int kAlwaysSharp = 64, kLargestDrawn = 256;
+
+/// The atlas pixels that the large glyphs of one text may take, so that no text can crowd out the others.
+constexpr float kLargeGlyphBudget = GlyphAtlas::kLargestSide * GlyphAtlas::kLargestSide / 16.0f;
+
+struct Fonts {
+    Owned<Font> standard;
+    Event<Font&> rebuilt;
+};
+
+std::span<const TextGlyph> ShownGlyphs(const TextLayout& layout) {
+    const auto all = layout.Glyphs();
+    const size_t shown = std::ranges::lower_bound(all, layout.ShownCount(), {}, &TextGlyph::character) - all.begin();
+    return all.first(std::min(shown, TextVertices::kMostQuads));
+}
+
+int WantedPixelSize(const TextLayout& layout, const TextGlyph& glyph) {
+    const float pixels = layout.Characters()[glyph.character].size * layout.Style().pixelsPerUnit;
+    return std::max(1, static_cast<int>(std::lround(pixels)));
+}
+
+std::vector<GlyphKey> KeysOf(const TextLayout& layout, std::span<const TextGlyph> glyphs) {
+    std::vector<GlyphKey> keys;
+    keys.reserve(glyphs.size());
+    for (const TextGlyph& glyph : glyphs)
+        keys.push_back({glyph.face, glyph.id, WantedPixelSize(layout, glyph), layout.Characters()[glyph.character].style});
+
+    for (int limit = kLargestDrawn; limit >= kAlwaysSharp; limit /= 2) {
+        float area = 0;
+        for (GlyphKey& key : keys) {
+            key.pixelSize = std::min(key.pixelSize, limit);
+            if (key.pixelSize > kAlwaysSharp) area += static_cast<float>(key.pixelSize * key.pixelSize);
+        }
+        if (area <= kLargeGlyphBudget) break;
+    }
+    return keys;
+}
+
+void AddQuad(std::vector<Vertex>& vertices, Vector2 min, Vector2 max, const Rect& uv, Color32 color) {
+    vertices.push_back({{min.x, max.y, 0}, color, {uv.x, uv.Max().y}});
+    vertices.push_back({{max, 0}, color, uv.Max()});
+    vertices.push_back({{max.x, min.y, 0}, color, {uv.Max().x, uv.y}});
+    vertices.push_back({{min, 0}, color, uv.Min()});
+}
+
+}  // namespace
+
+Font::Font(std::shared_ptr<const Typeface> face)
+    : face(std::move(face)), texture(Create<Texture>(atlas.Side(), atlas.Side(), PixelFormat::Alpha8)) {}
+
+Font::~Font() = default;
+
+Font& Font::Default() {
+    Owned<Font>& font = Service<Fonts>().standard;
+    if (!font) {
+        font = Create<Font>(DefaultTypeface());
+        font->name = "Default";
+    }
+    return *font;
+}
+
+Event<Font&>& Font::Rebuilt() {
+    return Service<Fonts>().rebuilt;
+}
+
+TextLayout Font::Lay(std::string_view text, const TextStyle& style, Rect area) const {
+    return {face, text, style, area};
+}
+
+void Font::BuildVertices(const TextLayout& layout, TextVertices& result) {
+    const std::span<const TextGlyph> glyphs = ShownGlyphs(layout);
+    const std::vector<GlyphKey> keys = KeysOf(layout, glyphs);
+    Request(keys);
+
+    result.vertices.clear();
+    result.firstVertex.clear();
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const TextGlyph& glyph = glyphs[i];
+        result.firstVertex.resize(glyph.character + 1, static_cast<int>(result.vertices.size()));
+        const AtlasGlyph* drawn = atlas.Find(keys[i]);
+        if (!drawn || drawn->box.width == 0) continue;
+        const float magnified = static_cast<float>(WantedPixelSize(layout, glyph)) / keys[i].pixelSize;
+        const float scale = magnified / layout.Style().pixelsPerUnit;
+        const Vector2 pen = layout.PenOf(glyph.character) + glyph.offset;
+        AddQuad(result.vertices, pen + drawn->box.Min() * scale, pen + drawn->box.Max() * scale, UvOf(*drawn),
+                layout.Characters()[glyph.character].color);
+    }
+    result.firstVertex.resize(layout.Characters().size() + 1, static_cast<int>(result.vertices.size()));
+}
+
+bool Font::HasCharacter(char32_t character) const {
+    return face->FaceFor(character).GlyphOf(character) != 0;
+}
+
+void Font::RequestCharacters(std::u32string_view characters, int pixelSize, FontStyle style) {
+    std::vector<GlyphKey> keys;
+    for (const char32_t character : characters)
+        if (const GlyphKey key = KeyOf(character, pixelSize, style); key.id != 0) keys.push_back(key);
+    Request(keys);
+}
+
+std::optional<GlyphInfo> Font::FindGlyph(char32_t character, int pixelSize, FontStyle style) const {
+    const GlyphKey key = KeyOf(character, pixelSize, style);
+    const AtlasGlyph* drawn = key.id != 0 ? atlas.Find(key) : nullptr;
+    if (!drawn) return std::nullopt;
+    const float advance = (key.face->AdvanceOf(key.id) + Typeface::ExtraAdvance(style)) * key.pixelSize;
+    return GlyphInfo{std::round(advance), drawn->box, UvOf(*drawn), key.pixelSize};
+}
+
+Material& Font::SharedMaterial() {
+    if (!material) {
+        material = Create<Material>(&Shader::Require("Tamrel/Sprite"));
+        material->name = name;
+        material->SetTexture(ShaderName::MainTexture(), texture);
+    }
+    return *material;
+}
+
+GlyphKey Font::KeyOf(char32_t character, int pixelSize, FontStyle style) const {
+    const Typeface& source = face->FaceFor(character);
+    return {&source, source.GlyphOf(character), std::clamp(pixelSize, 1, static_cast<int>(kLargestFontSize)), style};
+}
+
+Rect Font::UvOf(const AtlasGlyph& glyph) const {
+    const auto side = static_cast<float>(atlas.Side());
+    return Rect::Between(glyph.place.Min() / side, glyph.place.Max() / side);
+}
+
+void Font::Request(std::span<const GlyphKey> keys) {
+    // Starting afresh drops the glyphs that no text shows any more. Texts that are only answering a rebuild make do
+    // with the room there is, or two of them could drive each other out for ever.
+    if (!AddAll(keys) && !announcing) {
+        atlas.Clear();
+        AddAll(keys);
+    }
+    Upload();
+    if (!announcing) AnnounceRebuilds();
+}
+
+bool Font::AddAll(std::span<const GlyphKey> keys) {
+    return std::ranges::all_of(keys, [this](const GlyphKey& key) { return atlas.Add(key); });
+}
+
+void Font::Upload() {
+    const auto [first, end] = atlas.TakeChangedRows();
+    if (first == end) return;
+    const int side = atlas.Side();
+    if (texture->Width() != side) texture->Reset(side, side);
+    texture->Write({0, first, side, end - first}, atlas.Pixels().substr(first * side, (end - first) * side));
+}
+
+void Font::AnnounceRebuilds() {
+    announcing = true;
+    const ScopeExit done([this] { announcing = false; });
+    while (std::exchange(announcedGeneration, atlas.Generation()) != atlas.Generation()) Rebuilt().Raise(*this);
+}
+
+}  // namespace tamrel
