@@ -102,7 +102,7 @@ struct VideoDecoder::Stream {
     th_dec_ctx* decoder = nullptr;
 };
 
-VideoDecoder::VideoDecoder(Bytes bytes) : file(std::move(bytes)), stream(std::make_unique<Stream>(file)) {
+VideoDecoder::VideoDecoder(std::shared_ptr<const Bytes> bytes) : file(std::move(bytes)), stream(std::make_unique<Stream>(*file)) {
     th_info& format = stream->format;
     for (int header = 0; header < 3; ++header) {
         ogg_packet packet;
@@ -131,7 +131,7 @@ double VideoDecoder::FramesPerSecond() const {
 }
 
 std::optional<Sound> VideoDecoder::SoundTrack() const {
-    PageReader pages(file, "\x01vorbis");
+    PageReader pages(*file, "\x01vorbis");
     Bytes track;
     for (ogg_page page; pages.Next(page);)
         track.append(View(page.header, page.header_len)).append(View(page.body, page.body_len));

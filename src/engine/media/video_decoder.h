@@ -11,7 +11,7 @@ namespace tamrel {
 class VideoDecoder {
 public:
     /// Fails unless the file has a Theora stream with whole headers.
-    explicit VideoDecoder(Bytes file);
+    explicit VideoDecoder(std::shared_ptr<const Bytes> file);
     ~VideoDecoder();
 
     int Width() const;
@@ -30,7 +30,7 @@ public:
 private:
     struct Stream;
 
-    Bytes file;
+    std::shared_ptr<const Bytes> file;
     std::unique_ptr<Stream> stream;
 };
 
