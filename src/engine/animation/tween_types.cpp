@@ -1,7 +1,9 @@
 #include "engine/animation/tweens.h"
 #include "engine/animation/types.h"
 #include "engine/object/type_builder.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/scene/transform.h"
+#include "engine/text/text_mesh.h"
 
 namespace tamrel {
 namespace {
@@ -32,6 +34,17 @@ Tween& AnimateNumber(double from, double to, float seconds, Callback<void(double
 
 Tween& WithLoops(Tween& tween, int count, std::optional<LoopKind> kind) {
     return tween.WithLoops(count, kind.value_or(LoopKind::Restart));
+}
+
+template <class T, class Get, class Set>
+void AddColorTweens(TypeBuilder<T> type, Get get, Set set) {
+    const auto colorTo = [=](T& target, Color to, float seconds) -> Tween& {
+        return Animate(target, get, set, to, seconds);
+    };
+    const auto fadeTo = [=](T& target, float to, float seconds) -> Tween& {
+        return AnimateAlpha(target, get, set, to, seconds);
+    };
+    type.Method("ColorTo", colorTo, "color", "seconds").Method("FadeTo", fadeTo, "alpha", "seconds");
 }
 
 }  // namespace
@@ -74,6 +87,10 @@ void RegisterTweenTypes(Registry& types) {
         .Method("LocalMoveTo", &LocalMoveTo, "position", "seconds")
         .Method("ScaleTo", &ScaleTo, "scale", "seconds")
         .Method("MoveAlong", &MoveAlong, "points", "seconds");
+
+    AddColorTweens(types.Extend<TextMesh>(), &TextMesh::GetColor, &TextMesh::SetColor);
+    AddColorTweens(types.Extend<SpriteRenderer>(), &SpriteRenderer::color,
+                   [](SpriteRenderer& renderer, Color to) { renderer.color = to; });
 }
 
 }  // namespace tamrel

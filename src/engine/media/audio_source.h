@@ -10,10 +10,10 @@ namespace tamrel {
 class AudioSource : public Component {
 public:
     Ref<AudioClip> clip;
-    bool playOnWake = true;  ///< Also whenever it is enabled again.
-    float volume = 1;        ///< From 0 to 1.
-    float spatialBlend = 0;  ///< 0 is flat and 1 positional.
-    float minDistance = 1;   ///< Up to here a positional sound is at its full volume.
+    bool playOnWake = true;   ///< Also whenever it is enabled again.
+    float volume = 1;         ///< From 0 to 1.
+    float spatialBlend = 0;   ///< 0 is flat and 1 positional.
+    float minDistance = 1;    ///< Up to here a positional sound is at its full volume.
     float maxDistance = 500;  ///< It fades with the inverse of the distance, to silence here.
 
     /// Starts the clip from its beginning after the delay. Does nothing without a clip or while disabled.

@@ -14,7 +14,9 @@ Clip& LoadClip(const AssetSource& source) {
 }
 
 void RegisterAudio(Registry& types) {
-    types.Class<AudioClip>("AudioClip").LoadsFrom<&LoadClip<AudioClip>>({"wav", "ogg"}).Property("length", &AudioClip::Length);
+    types.Class<AudioClip>("AudioClip")
+        .LoadsFrom<&LoadClip<AudioClip>>({"wav", "ogg"})
+        .Property("length", &AudioClip::Length);
 
     types.Component<AudioSource>("AudioSource")
         .Setting("clip", &AudioSource::clip, Scripts::ReadWrite)
@@ -24,7 +26,8 @@ void RegisterAudio(Registry& types) {
         .Setting("minDistance", &AudioSource::minDistance, Scripts::ReadWrite)
         .Setting("maxDistance", &AudioSource::maxDistance, Scripts::ReadWrite)
         .Property("isPlaying", &AudioSource::IsPlaying)
-        .Method("Play", [](AudioSource& source, std::optional<float> delay) { source.Play(delay.value_or(0)); }, "delay")
+        .Method(
+            "Play", [](AudioSource& source, std::optional<float> delay) { source.Play(delay.value_or(0)); }, "delay")
         .Method("Stop", &AudioSource::Stop);
 
     types.Component<AudioListener>("AudioListener");

@@ -102,7 +102,8 @@ struct VideoDecoder::Stream {
     th_dec_ctx* decoder = nullptr;
 };
 
-VideoDecoder::VideoDecoder(std::shared_ptr<const Bytes> bytes) : file(std::move(bytes)), stream(std::make_unique<Stream>(*file)) {
+VideoDecoder::VideoDecoder(std::shared_ptr<const Bytes> bytes)
+    : file(std::move(bytes)), stream(std::make_unique<Stream>(*file)) {
     th_info& format = stream->format;
     for (int header = 0; header < 3; ++header) {
         ogg_packet packet;

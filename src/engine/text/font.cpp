@@ -36,7 +36,8 @@ std::vector<GlyphKey> KeysOf(const TextLayout& layout, std::span<const TextGlyph
     std::vector<GlyphKey> keys;
     keys.reserve(glyphs.size());
     for (const TextGlyph& glyph : glyphs)
-        keys.push_back({glyph.face, glyph.id, WantedPixelSize(layout, glyph), layout.Characters()[glyph.character].style});
+        keys.push_back(
+            {glyph.face, glyph.id, WantedPixelSize(layout, glyph), layout.Characters()[glyph.character].style});
 
     for (int limit = kLargestDrawn; limit >= kAlwaysSharp; limit /= 2) {
         float area = 0;
