@@ -1,5 +1,7 @@
 #include "base/mailbox.h"
 
+#include <utility>
+
 #include "base/log.h"
 
 namespace tamrel {
@@ -9,13 +11,13 @@ void Mailbox::Post(std::function<void()> work) {
     waiting.push_back(std::move(work));
 }
 
+std::vector<std::function<void()>> Mailbox::TakeAll() {
+    const std::lock_guard lock(mutex);
+    return std::exchange(waiting, {});
+}
+
 void Mailbox::Deliver() {
-    std::vector<std::function<void()>> batch;
-    {
-        const std::lock_guard lock(mutex);
-        batch.swap(waiting);
-    }
-    for (const auto& work : batch) Guarded(work);
+    for (const auto& work : TakeAll()) Guarded(work);
 }
 
 }  // namespace tamrel

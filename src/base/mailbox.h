@@ -14,7 +14,12 @@ public:
     /// Runs what was posted before this call, in order. A failure is logged and the rest still runs.
     void Deliver();
 
+    /// Drops what is waiting without running it.
+    void Discard() { TakeAll(); }
+
 private:
+    std::vector<std::function<void()>> TakeAll();
+
     std::mutex mutex;
     std::vector<std::function<void()>> waiting;
 };

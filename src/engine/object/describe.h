@@ -161,6 +161,8 @@ struct Describe<std::shared_ptr<T>>
 template <class T>
 struct Describe<std::vector<T>> {
     static_assert(!std::is_same_v<T, bool>, "the elements of a list need addresses");
+    static_assert(!std::is_pointer_v<T> && !std::is_same_v<T, std::string_view>,
+                  "scripts keep lists: use Ref or string");
     using List = std::vector<T>;
     static List& Of(const void* list) { return *static_cast<List*>(const_cast<void*>(list)); }
 

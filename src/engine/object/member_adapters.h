@@ -81,7 +81,8 @@ class Property final : public Accessor {
 
 public:
     using Value = Carried<Got>;
-    static constexpr bool kIsAddressable = std::is_same_v<Got, Value&>;
+    // A plain pointer that a script had set would dangle.
+    static constexpr bool kIsAddressable = std::is_same_v<Got, Value&> && !std::is_pointer_v<Value>;
     static constexpr bool kIsWritable = !std::is_same_v<Setter, InPlace> || kIsAddressable;
 
     Property(Getter getter, Setter setter) : getter(getter), setter(setter) {}

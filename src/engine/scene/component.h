@@ -85,6 +85,7 @@ private:
     virtual void FixedTick(const Frame& frame);
     virtual void Tick(const Frame& frame);
     virtual void LateTick(const Frame& frame);
+    void Lack(TickKind kind);
 
     /// Brings the callbacks in line with the flags. Safe to call at any time, also from inside a callback.
     void Synchronise();

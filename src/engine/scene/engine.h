@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/event.h"
+#include "base/function_ref.h"
 #include "base/mailbox.h"
 #include "engine/object/object.h"
 #include "engine/scene/frame.h"
@@ -83,7 +84,6 @@ public:
 
 private:
     friend const Frame& CurrentFrame();
-    friend void DestroyLater(Object* object, double seconds);
 
     struct KeptService {
         void** slot;
@@ -97,6 +97,7 @@ private:
     void AdvanceTime(double seconds);
     void RunFixedSteps(Scheduler& scheduler);
     void DestroyEverything();
+    void Announce(FunctionRef<void(Component&)> tell);
 
     std::unique_ptr<Registry> types;
     Mailbox mailbox;

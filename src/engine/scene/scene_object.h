@@ -106,20 +106,28 @@ public:
     bool Send(std::string_view message, std::string_view text = {});
 
     /// Moves a root into a scene, where it wakes.
-    void MoveTo(Scene& scene);
+    void MoveTo(Scene& destination) { MoveTogether({this}, destination); }
+
+    /// Moves roots into a scene. All are there and active before the first one wakes, so each can find the others.
+    static void MoveTogether(const std::vector<SceneObject*>& roots, Scene& destination);
 
     /// Makes the tree that this object is in outlive the loading and unloading of scenes.
     void KeepAcrossScenes();
 
 private:
     friend class Component;
+    friend class Scene;
     friend class Transform;
+
+    class Cloner;
 
     explicit SceneObject(std::string name);
 
+    /// Puts a new tree under the parent or into the active scene; destroys it when that fails.
+    SceneObject& Enter(Transform* newParent);
+
     Component& AddComponent(Object* (*create)());
     Component& ReplaceTransform(Transform& replacement);
-    void CopyTree(const SceneObject& original, std::vector<std::pair<const Object*, Object*>>& copies);
 
     Siblings* OwnSiblings() const;
     void Link(SceneObject* newParent, Scene* newScene);
