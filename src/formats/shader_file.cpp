@@ -89,18 +89,18 @@ public:
 
     void Read(std::string_view fileName, std::string_view text, int depth) {
         if (depth > kMaxIncludeDepth) throw Error("includes are nested too deeply");
-        const size_t source = file.sources.size();
+        const size_t base = file.sources.size() * ShaderFile::kLinesPerSource;
         file.sources.emplace_back(fileName);
         int number = 0;
         for (const std::string_view line : Split(text, '\n')) {
             ++number;
             if (line.starts_with('@')) {
                 Within(fmt::format("{}:{}", fileName, number), [&] { ReadDirective(WordsOf(line), depth); });
-                AddCode(fmt::format("#line {} {}", number + 1, source));
+                AddCode(fmt::format("#line {}", base + number + 1));
             } else if (stage == Stage::None && !WordsOf(line).empty()) {
                 throw Error("{}:{}: code must follow @vertex, @fragment or @both", fileName, number);
             } else {
-                if (number == 1) AddCode(fmt::format("#line 1 {}", source));
+                if (number == 1) AddCode(fmt::format("#line {}", base + 1));
                 AddCode(line);
             }
         }

@@ -60,10 +60,13 @@ enum class Batching : uint8_t {
 
 /// A shader as its file describes it. The syntax is in docs/shaders.md.
 struct ShaderFile {
+    /// In the code, line n of `sources[i]` is numbered i times this, plus n. Drivers lose GLSL's own file numbers.
+    static constexpr size_t kLinesPerSource = 10000;
+
     struct Pass {
         std::map<std::string, std::string, std::less<>> tags;
         RenderState state;
-        std::string vertex, fragment;  ///< GLSL, whose `#line` directives number the files as `sources` does.
+        std::string vertex, fragment;  ///< GLSL
     };
 
     struct Level {

@@ -32,7 +32,7 @@ first code
     EXPECT_EQ(file.name, "Test/Two");
     EXPECT_EQ(file.queue, 3000);
     ASSERT_EQ(file.levels.size(), 2);
-    EXPECT_THAT(file.levels[1].passes.at(0).fragment, HasSubstr("#line 6 0\nplain code"));
+    EXPECT_THAT(file.levels[1].passes.at(0).fragment, HasSubstr("#line 6\nplain code"));
 
     const auto& passes = file.levels[0].passes;
     ASSERT_EQ(passes.size(), 2);
@@ -40,7 +40,7 @@ first code
     EXPECT_THAT(passes[0].vertex, HasSubstr("first code"));
     EXPECT_THAT(passes[0].fragment, Not(HasSubstr("first code")));
     EXPECT_EQ(passes[1].state, (RenderState{.cull = Culling::Off, .colorMask = 0b1001}));
-    EXPECT_THAT(passes[1].fragment, HasSubstr("#line 3 1\nshared code"));
+    EXPECT_THAT(passes[1].fragment, HasSubstr("#line 10003\nshared code"));
 }
 
 TEST(ShaderFiles, ReportMistakesWithFileAndLine) {

@@ -29,14 +29,18 @@ layout(location = 4) in vec3 inNormal;
 
 constexpr std::string_view kFragmentOutputs = "layout(location = 0) out vec4 outColor;\n";
 
-/// Puts the file's name in the place of the number with which drivers begin a message.
+/// Puts a file and its line in the place of the "0:line" with which drivers begin a message.
 std::string FirstMessage(std::string_view log, const ShaderFile& file) {
-    std::string line(Trim(Split(log, '\n')[0]));
-    if (line.starts_with("ERROR: ")) line.erase(0, 7);
-    const size_t colon = line.find(':');
-    const auto source = ParseNumber<size_t>(std::string_view(line).substr(0, colon));
-    if (!source || *source >= file.sources.size() || colon == std::string::npos) return line;
-    return file.sources[*source] + line.substr(colon);
+    const std::string_view message = Trim(Split(log, '\n')[0]);
+    const size_t place = message.find("0:");
+    if (place == std::string_view::npos) return std::string(message);
+
+    const std::string_view rest = message.substr(place + 2);
+    const std::string_view digits = rest.substr(0, rest.find_first_not_of("0123456789"));
+    const auto line = ParseNumber<size_t>(digits);
+    if (!line || *line / ShaderFile::kLinesPerSource >= file.sources.size()) return std::string(message);
+    return fmt::format("{}:{}{}", file.sources[*line / ShaderFile::kLinesPerSource], *line % ShaderFile::kLinesPerSource,
+                       rest.substr(digits.size()));
 }
 
 void AddStage(GLuint program, GLenum stage, const std::string& text, const ShaderFile& file) {
