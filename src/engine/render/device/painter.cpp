@@ -28,8 +28,12 @@ IndexRange Clamped(const Mesh& mesh, IndexRange range) {
     return {first, std::min(range.count, total - first)};
 }
 
-bool Mirrors(const Matrix4& transform) {
-    return dot(cross(Vector3(transform[0]), Vector3(transform[1])), Vector3(transform[2])) < 0;
+/// Mirroring turns the order of corners round. What has been scaled flat no longer tells which way it was facing.
+Culling CullingFor(Culling wanted, const Matrix4& transform) {
+    const float volume = dot(cross(Vector3(transform[0]), Vector3(transform[1])), Vector3(transform[2]));
+    if (volume == 0) return Culling::Off;
+    if (volume > 0) return wanted;
+    return wanted == Culling::Back ? Culling::Front : Culling::Back;
 }
 
 }  // namespace
@@ -123,8 +127,7 @@ Framebuffer::State Painter::StateFor(const Draw& draw, const ShaderFile::Pass& p
     Framebuffer::State state{pass.state, draw.stencil};
     RenderState& render = state.render;
     if (screenSpace) render = {render.blend, Comparison::Always, false, Culling::Off, render.colorMask};
-    if (render.cull != Culling::Off && Mirrors(draw.transform))
-        render.cull = render.cull == Culling::Back ? Culling::Front : Culling::Back;
+    if (render.cull != Culling::Off) render.cull = CullingFor(render.cull, draw.transform);
     if (draw.clip) state.scissor = ScissorFor(*draw.clip, draw.transform);
     return state;
 }
