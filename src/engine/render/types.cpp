@@ -27,24 +27,32 @@ RenderTarget& NewTarget(int width, int height, std::optional<int> depthBits) {
 }
 
 void RegisterTextures(Registry& types) {
-    types.Enum<Filter>("Filter", {{"Point", Filter::Point}, {"Bilinear", Filter::Bilinear}, {"Trilinear", Filter::Trilinear}});
+    types.Enum<Filter>("Filter",
+                       {{"Point", Filter::Point}, {"Bilinear", Filter::Bilinear}, {"Trilinear", Filter::Trilinear}});
     types.Enum<Wrap>("Wrap", {{"Clamp", Wrap::Clamp}, {"Repeat", Wrap::Repeat}, {"Mirror", Wrap::Mirror}});
     types.Class<Texture>("Texture")
         .LoadsFrom<&LoadTexture>({"png", "jpg", "jpeg"})
         .Constructor<int, int>("width", "height")
-        .Function("Decode", [](ByteView file) -> auto& { return Create<Texture>(DecodePicture(file)); }, "pngOrJpeg")
+        .Function(
+            "Decode", [](ByteView file) -> auto& { return Create<Texture>(DecodePicture(file)); }, "pngOrJpeg")
         .Property("width", &Texture::Width)
         .Property("height", &Texture::Height)
         .Property("filter", &Texture::filter)
         .Property("wrap", &Texture::wrap)
         .Property("mipmaps", &Texture::mipmaps)
-        .Method("GetPixel", [](Texture& self, int x, int y) { return ToColor(self.GetPixel(x, y)); }, "x", "y")
-        .Method("SetPixel", [](Texture& self, int x, int y, Color color) { self.SetPixel(x, y, ToColor32(color)); }, "x", "y", "color")
+        .Method(
+            "GetPixel", [](Texture& self, int x, int y) { return ToColor(self.GetPixel(x, y)); }, "x", "y")
+        .Method(
+            "SetPixel", [](Texture& self, int x, int y, Color color) { self.SetPixel(x, y, ToColor32(color)); }, "x",
+            "y", "color")
         .Method("EncodePng", [](Texture& self) { return EncodePng(self.ToPicture()); })
-        .Method("EncodeJpeg", [](Texture& self, int quality) { return EncodeJpeg(self.ToPicture(), quality); }, "quality");
+        .Method(
+            "EncodeJpeg", [](Texture& self, int quality) { return EncodeJpeg(self.ToPicture(), quality); }, "quality");
     types.Class<RenderTarget, Texture>("RenderTarget")
         .Function("New", &NewTarget, "width", "height", "depthBits")
-        .Method("ReadBack", [](RenderTarget& self) -> auto& { return Create<Texture>(Service<Graphics>().ReadPixels(&self)); });
+        .Method(
+            "ReadBack",
+            [](RenderTarget & self) -> auto& { return Create<Texture>(Service<Graphics>().ReadPixels(&self)); });
 }
 
 template <class T>
@@ -60,7 +68,9 @@ void RegisterSprites(Registry& types) {
         .Setting("texture", &SpriteFile::texture)
         .Setting("atlas", &SpriteFile::atlas)
         .HiddenFromScripts();
-    WithShape(types.Record<SpriteAtlas::Entry>("AtlasEntry")).Setting("name", &SpriteAtlas::Entry::name).HiddenFromScripts();
+    WithShape(types.Record<SpriteAtlas::Entry>("AtlasEntry"))
+        .Setting("name", &SpriteAtlas::Entry::name)
+        .HiddenFromScripts();
     types.Record<AtlasFile>("AtlasFile")
         .Setting("texture", &AtlasFile::texture)
         .Setting("sprites", &AtlasFile::sprites)
@@ -69,7 +79,11 @@ void RegisterSprites(Registry& types) {
     types.Class<Sprite>("Sprite")
         .LoadsFrom<&LoadSprite>({"sprite.json"})
         .LoadsFrom<&LoadPictureAsSprite>({"png", "jpg", "jpeg"})
-        .Function("New", [](Texture& texture, std::optional<Rect> rect) -> auto& { return Create<Sprite>(texture, SpriteShape{rect.value_or(Rect())}); }, "texture", "rect")
+        .Function(
+            "New", [](Texture & texture, std::optional<Rect> rect) -> auto& {
+                return Create<Sprite>(texture, SpriteShape{rect.value_or(Rect())});
+            },
+            "texture", "rect")
         .Property("texture", &Sprite::GetTexture)
         .Property("rect", &Sprite::rect, Scripts::ReadOnly)
         .Property("pivot", &Sprite::pivot)
@@ -83,26 +97,41 @@ void RegisterMaterials(Registry& types) {
     types.Class<Shader>("Shader")
         .LoadsFrom<&LoadShader>({"shader"})
         .Function("Find", &Shader::Find, "name")
-        .Function("SetGlobalFloat", [](Name name, float value) { Globals().SetFloat(name, value); }, "name", "value")
-        .Function("SetGlobalVector", [](Name name, Vector4 value) { Globals().SetVector(name, value); }, "name", "value")
-        .Function("SetGlobalColor", [](Name name, Color value) { Globals().SetColor(name, value); }, "name", "value")
-        .Function("SetGlobalTexture", [](Name name, Texture* value) { Globals().SetTexture(name, value); }, "name", "value")
-        .Function("SetGlobalKeyword", [](Name name, bool on) { Globals().keywords.Set(name, on); }, "name", "on")
-        .StaticProperty("maxDetail", [] { return Globals().maxDetail; }, [](int limit) { Globals().maxDetail = limit; });
+        .Function(
+            "SetGlobalFloat", [](Name name, float value) { Globals().SetFloat(name, value); }, "name", "value")
+        .Function(
+            "SetGlobalVector", [](Name name, Vector4 value) { Globals().SetVector(name, value); }, "name", "value")
+        .Function(
+            "SetGlobalColor", [](Name name, Color value) { Globals().SetColor(name, value); }, "name", "value")
+        .Function(
+            "SetGlobalTexture", [](Name name, Texture* value) { Globals().SetTexture(name, value); }, "name", "value")
+        .Function(
+            "SetGlobalKeyword", [](Name name, bool on) { Globals().keywords.Set(name, on); }, "name", "on")
+        .StaticProperty(
+            "maxDetail", [] { return Globals().maxDetail; }, [](int limit) { Globals().maxDetail = limit; });
     types.Class<Material>("Material")
         .LoadsFrom<&LoadMaterial>({"material.json"})
         .Constructor<Shader*>("shader")
         .Property("shader", &Material::shader)
         .Property("queue", &Material::Queue, &Material::SetQueue)
         .Method("Clone", &Material::Clone)
-        .Method("HasProperty", [](Material& self, Name name) { return self.HasProperty(name); }, "name")
-        .Method("GetFloat", [](Material& self, Name name) { return self.GetFloat(name); }, "name")
-        .Method("GetColor", [](Material& self, Name name) { return self.GetColor(name); }, "name")
-        .Method("SetFloat", [](Material& self, Name name, float value) { self.SetFloat(name, value); }, "name", "value")
-        .Method("SetVector", [](Material& self, Name name, Vector4 value) { self.SetVector(name, value); }, "name", "value")
-        .Method("SetColor", [](Material& self, Name name, Color value) { self.SetColor(name, value); }, "name", "value")
-        .Method("SetTexture", [](Material& self, Name name, Texture* value) { self.SetTexture(name, value); }, "name", "value")
-        .Method("SetKeyword", [](Material& self, Name name, bool on) { self.keywords.Set(name, on); }, "name", "on");
+        .Method(
+            "HasProperty", [](Material& self, Name name) { return self.HasProperty(name); }, "name")
+        .Method(
+            "GetFloat", [](Material& self, Name name) { return self.GetFloat(name); }, "name")
+        .Method(
+            "GetColor", [](Material& self, Name name) { return self.GetColor(name); }, "name")
+        .Method(
+            "SetFloat", [](Material& self, Name name, float value) { self.SetFloat(name, value); }, "name", "value")
+        .Method(
+            "SetVector", [](Material& self, Name name, Vector4 value) { self.SetVector(name, value); }, "name", "value")
+        .Method(
+            "SetColor", [](Material& self, Name name, Color value) { self.SetColor(name, value); }, "name", "value")
+        .Method(
+            "SetTexture", [](Material& self, Name name, Texture* value) { self.SetTexture(name, value); }, "name",
+            "value")
+        .Method(
+            "SetKeyword", [](Material& self, Name name, bool on) { self.keywords.Set(name, on); }, "name", "on");
 }
 
 void RegisterMeshes(Registry& types) {
@@ -119,7 +148,9 @@ void RegisterMeshes(Registry& types) {
 }
 
 void RegisterCamera(Registry& types) {
-    types.Enum<CameraClear>("CameraClear", {{"Color", CameraClear::Color}, {"Depth", CameraClear::Depth}, {"Nothing", CameraClear::Nothing}});
+    types.Enum<CameraClear>(
+        "CameraClear",
+        {{"Color", CameraClear::Color}, {"Depth", CameraClear::Depth}, {"Nothing", CameraClear::Nothing}});
     types.Component<Camera>("Camera")
         .StaticProperty("main", &Camera::Main)
         .Setting("isMain", &Camera::isMain, kOpen)
@@ -142,11 +173,14 @@ void RegisterCamera(Registry& types) {
 
 void RegisterRenderers(Registry& types) {
     types.Component<Renderer>("Renderer")
-        .Setting("materials", [](Renderer& self) { return self.SharedMaterials(); }, &Renderer::SetSharedMaterials, kOpen)
-        .Setting("sortingLayer", [](Renderer& self) { return self.sorting.layer.Name(); },
-                 [](Renderer& self, const std::string& name) { self.sorting.layer = SortingLayer(name); }, kOpen)
-        .Setting("sortingOrder", [](Renderer& self) { return self.sorting.order; },
-                 [](Renderer& self, int order) { self.sorting.order = order; }, kOpen)
+        .Setting(
+            "materials", [](Renderer& self) { return self.SharedMaterials(); }, &Renderer::SetSharedMaterials, kOpen)
+        .Setting(
+            "sortingLayer", [](Renderer& self) { return self.sorting.layer.Name(); },
+            [](Renderer& self, const std::string& name) { self.sorting.layer = SortingLayer(name); }, kOpen)
+        .Setting(
+            "sortingOrder", [](Renderer& self) { return self.sorting.order; },
+            [](Renderer& self, int order) { self.sorting.order = order; }, kOpen)
         .Property("sharedMaterial", &Renderer::SharedMaterial, &Renderer::SetSharedMaterial)
         .Property("ownMaterial", [](Renderer& self) { return self.OwnMaterial(); });
     types.Component<MeshFilter>("MeshFilter").Setting("sharedMesh", &MeshFilter::sharedMesh, kOpen);
@@ -171,7 +205,10 @@ void RegisterRenderers(Registry& types) {
 }
 
 void RegisterLights(Registry& types) {
-    types.Enum<LightType>("LightType", {{"Spot", LightType::Spot}, {"Directional", LightType::Directional}, {"Point", LightType::Point}, {"Area", LightType::Area}});
+    types.Enum<LightType>("LightType", {{"Spot", LightType::Spot},
+                                        {"Directional", LightType::Directional},
+                                        {"Point", LightType::Point},
+                                        {"Area", LightType::Area}});
     types.Component<Light>("Light")
         .Setting("type", &Light::type, kOpen)
         .Setting("color", &Light::color, kOpen)

@@ -49,7 +49,8 @@ TEST_F(Batches, KeepTexturesApartWhileTheyComeChangeAndGo) {
         const Picture picture = DrawFrame();
         for (int i = 0; i < 256; ++i)
             for (const int inset : {0, 3})
-                ASSERT_EQ(picture.At(i % 16 * 4 + inset, i / 16 * 4 + inset), textures[i]->GetPixel(0, 0)) << round << " " << i;
+                ASSERT_EQ(picture.At(i % 16 * 4 + inset, i / 16 * 4 + inset), textures[i]->GetPixel(0, 0))
+                    << round << " " << i;
     }
 }
 
@@ -59,7 +60,8 @@ TEST_F(Batches, LeaveAShaderItsOwnSpaceWhenItSaysSo) {
 @vertex
 void main() { gl_Position = clipFromWorld * worldFromModel * vec4(inPosition * 2.0, 1.0); }
 @fragment
-void main() { outColor = vec4(1.0); })"), {0, 0, 4, 4});
+void main() { outColor = vec4(1.0); })"),
+                                  {0, 0, 4, 4});
     renderer.GetTransform().SetPosition({10, 20, 0});
     EXPECT_EQ(BoundsOfPixels(DrawFrame(), kWhite), (PixelRect{10, 20, 8, 8}));
 }

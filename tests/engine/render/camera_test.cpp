@@ -124,7 +124,8 @@ void main() { outColor = tint.bgra; }
 @tag RenderType Water
 @fragment
 void main() { outColor = vec4(1.0); }
-)").shader;
+)")
+                                   .shader;
     camera.replacementTag = "RenderType";
     Show(Paint(kRed, "Tamrel/Unlit"), {0, 0, 8, 8});
     Show(Paint(kGreen));

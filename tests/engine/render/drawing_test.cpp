@@ -81,8 +81,12 @@ TEST_F(Drawing, LaysTheOverlayOverEverythingWithClipsAndStencils) {
     Show(Paint(kBlue, "Tamrel/Unlit"), {0, 0, 64, 64}, -9);
     const Mesh* whole = &Quad({0, 0, 64, 64});
     const Draw draws[] = {
-        {.mesh = whole, .transform = Compose({2, 1, 0}, {}, {2, 2, 1}), .material = &Paint(kRed), .clip = Rect{1, 1, 5, 3}},
-        {.mesh = &Quad({30, 30, 10, 20}), .material = &Paint(kWhite),
+        {.mesh = whole,
+         .transform = Compose({2, 1, 0}, {}, {2, 2, 1}),
+         .material = &Paint(kRed),
+         .clip = Rect{1, 1, 5, 3}},
+        {.mesh = &Quad({30, 30, 10, 20}),
+         .material = &Paint(kWhite),
          .stencil = {.action = StencilAction::Increment, .writesColor = false}},
         {.mesh = &Quad({35, 0, 29, 64}), .material = &Paint(kGreen), .stencil = {Comparison::Equal, 1}},
     };

@@ -69,7 +69,8 @@ void main() { outColor = vec4(0.0, 1.0, 1.0, 1.0); })"));
 }
 
 TEST_F(Shaders, ThatDoNotCompileAreReportedOnceAndDrawLoudly) {
-    Material& material = Compile("@shader Test/Broken\n@keywords A\n@include plain_vertex.glsl\n\nvoid main() { outColor = oops; }");
+    Material& material =
+        Compile("@shader Test/Broken\n@keywords A\n@include plain_vertex.glsl\n\nvoid main() { outColor = oops; }");
     Show(material);
     EXPECT_EQ(Middle(), (Color32{255, 0, 255}));
     material.keywords.Set("A", true);
@@ -82,7 +83,8 @@ TEST_F(Shaders, ThatDoNotCompileAreReportedOnceAndDrawLoudly) {
 }
 
 TEST_F(Shaders, NameTheIncludedFileThatHoldsAMistake) {
-    Show(Compile("@shader Test/Clash\n@fragment\nuniform float fogColor;\n@include lighting.glsl\n@include plain_vertex.glsl"));
+    Show(Compile(
+        "@shader Test/Clash\n@fragment\nuniform float fogColor;\n@include lighting.glsl\n@include plain_vertex.glsl"));
     DrawFrame();
     EXPECT_LOGGED("lighting.glsl:6");
 }

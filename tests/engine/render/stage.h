@@ -31,7 +31,9 @@ protected:
 
     /// Its front faces the camera.
     static Mesh& Quad(Rect r) {
-        const auto corner = [&](float u, float v) { return Vertex{{r.Min() + r.Size() * Vector2(u, v), 0}, {}, {u, v}}; };
+        const auto corner = [&](float u, float v) {
+            return Vertex{{r.Min() + r.Size() * Vector2(u, v), 0}, {}, {u, v}};
+        };
         Mesh& mesh = Create<Mesh>();
         mesh.SetQuads(std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
         return mesh;

@@ -33,7 +33,8 @@ TEST_F(Textures, WrapAndFilterAlikeInMemoryAndOnTheDevice) {
         texture.wrap = wrap;
         const Picture picture = DrawFrame();
         for (const int at : {2, 14, 37, 60})
-            EXPECT_THAT(picture.At(at, 20), IsColor(ToColor32(texture.SampleBilinear(Vector2(at + 0.5F, 20.5F) / 32.0F)), 3));
+            EXPECT_THAT(picture.At(at, 20),
+                        IsColor(ToColor32(texture.SampleBilinear(Vector2(at + 0.5F, 20.5F) / 32.0F)), 3));
     }
 }
 

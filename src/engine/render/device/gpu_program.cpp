@@ -39,8 +39,8 @@ std::string FirstMessage(std::string_view log, const ShaderFile& file) {
     const std::string_view digits = rest.substr(0, rest.find_first_not_of("0123456789"));
     const auto line = ParseNumber<size_t>(digits);
     if (!line || *line / ShaderFile::kLinesPerSource >= file.sources.size()) return std::string(message);
-    return fmt::format("{}:{}{}", file.sources[*line / ShaderFile::kLinesPerSource], *line % ShaderFile::kLinesPerSource,
-                       rest.substr(digits.size()));
+    return fmt::format("{}:{}{}", file.sources[*line / ShaderFile::kLinesPerSource],
+                       *line % ShaderFile::kLinesPerSource, rest.substr(digits.size()));
 }
 
 void AddStage(GLuint program, GLenum stage, const std::string& text, const ShaderFile& file) {
