@@ -5,6 +5,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/random.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/script_loop.h"
 #include "engine/scene/template_reader.h"
 
 namespace tamrel {
@@ -181,6 +182,25 @@ void RegisterServices(Registry& types) {
         .Function("InsideUnitSphere", &Random::InsideUnitSphere);
 }
 
+void RegisterScriptLoop(Registry& types) {
+    using enum Wait::Kind;
+    types.Enum<Wait::Kind>(
+        "WaitKind",
+        {{"GameTime", GameTime}, {"UnscaledTime", UnscaledTime}, {"FixedStep", FixedStep}, {"EndOfFrame", EndOfFrame}});
+    types.Component<ScriptLoop>("ScriptLoop")
+        .HiddenFromScripts()
+        .Method("ResumeAfter", &ScriptLoop::ResumeAfter, "kind", "seconds", "resume")
+        .Function(
+            "LogError", [](std::string_view text) { Log(LogLevel::Error, text); }, "text");
+    types.Static("FrameEvents")
+        .StaticProperty(
+            "fixedTick", []() -> auto& { return Service<FrameEvents>().fixedTick; })
+        .StaticProperty(
+            "tick", []() -> auto& { return Service<FrameEvents>().tick; })
+        .StaticProperty(
+            "lateTick", []() -> auto& { return Service<FrameEvents>().lateTick; });
+}
+
 }  // namespace
 
 void RegisterSceneTypes(Registry& types) {
@@ -188,6 +208,7 @@ void RegisterSceneTypes(Registry& types) {
     RegisterTransform(types);
     RegisterScenes(types);
     RegisterServices(types);
+    RegisterScriptLoop(types);
 }
 
 }  // namespace tamrel

@@ -1,0 +1,258 @@
+#include "engine/script/binding.h"
+
+#include "engine/object/registry.h"
+#include "engine/script/lua_edge.h"
+#include "engine/script/lua_stack.h"
+
+namespace tamrel {
+namespace {
+
+// The metamethods share their upvalues: the class's members by name, and its type. A member is a function, an
+// enumeration's number, or a light userdata for a property.
+constexpr int kMembers = lua_upvalueindex(1), kType = lua_upvalueindex(2);
+
+template <class T>
+const T* PointerAt(lua_State* state, int index) {
+    return static_cast<const T*>(lua_touserdata(state, index));
+}
+
+void PushPointer(lua_State* state, const void* pointer) {
+    lua_pushlightuserdata(state, const_cast<void*>(pointer));
+}
+
+const BoundProperty* PushMember(lua_State* state) {
+    lua_pushvalue(state, 2);
+    lua_rawget(state, kMembers);
+    if (const auto* property = PointerAt<BoundProperty>(state, -1)) return property;
+    if (!lua_isnil(state, -1)) return nullptr;
+    throw Error("{} has no member \"{}\"", PointerAt<TypeInfo>(state, kType)->name,
+                lua_isstring(state, 2) ? lua_tostring(state, 2) : luaL_typename(state, 2));
+}
+
+int GetMember(lua_State* state) {
+    const BoundProperty* property = PushMember(state);
+    return property ? property->Get(state) : 1;
+}
+
+int SetMember(lua_State* state) {
+    if (const BoundProperty* property = PushMember(state)) return property->Set(state);
+    throw Error("{}.{}: is read-only", PointerAt<TypeInfo>(state, kType)->name, lua_tostring(state, 2));
+}
+
+int CallFunction(lua_State* state) {
+    return PointerAt<BoundFunction>(state, lua_upvalueindex(1))->Call(state);
+}
+
+int ToString(lua_State* state) {
+    std::string text = PointerAt<TypeInfo>(state, kType)->name;
+    if (const InstanceBox* box = UserdataAt<InstanceBox>(state, 1)) {
+        const Object* object = ObjectTable::Find(box->handle);
+        text += object ? fmt::format(" \"{}\"", object->Label()) : box->shared ? "" : " (destroyed)";
+    }
+    lua_pushlstring(state, text.data(), text.size());
+    return 1;
+}
+
+int LetGo(lua_State* state) {
+    if (InstanceBox* box = UserdataAt<InstanceBox>(state, 1)) box->shared.reset();
+    return 0;
+}
+
+int IsNull(lua_State* state) {
+    const InstanceBox* box = UserdataAt<InstanceBox>(state, 1);
+    lua_pushboolean(state, box ? !box->Get() : lua_isnoneornil(state, 1));
+    return 1;
+}
+
+/// Pushes a new metatable for the members that are on top of the stack.
+void PushMetatableFor(lua_State* state, const TypeInfo& type) {
+    constexpr luaL_Reg kMetamethods[] = {
+        {"__index", WithLuaEdge<GetMember>}, {"__newindex", WithLuaEdge<SetMember>}, {"__tostring", ToString}, {}};
+    lua_createtable(state, 0, 5);
+    lua_pushvalue(state, -2);
+    PushPointer(state, &type);
+    luaL_setfuncs(state, kMetamethods, 2);
+    lua_pushboolean(state, false);
+    lua_setfield(state, -2, "__metatable");
+}
+
+/// Copies every field of the table on top of the stack into the one below it, and pops it.
+void PourDown(lua_State* state) {
+    for (lua_pushnil(state); lua_next(state, -2);) {
+        lua_pushvalue(state, -2);
+        lua_insert(state, -2);
+        lua_rawset(state, -5);
+    }
+    lua_pop(state, 1);
+}
+
+int KeepNewTable(lua_State* state, const char* weakness = nullptr) {
+    lua_newtable(state);
+    if (weakness) {
+        lua_newtable(state);
+        lua_pushstring(state, weakness);
+        lua_setfield(state, -2, "__mode");
+        lua_setmetatable(state, -2);
+    }
+    return luaL_ref(state, LUA_REGISTRYINDEX);
+}
+
+}  // namespace
+
+Binding::Binding(LuaCore& core)
+    : views(core),
+      core(core),
+      objectBoxes(KeepNewTable(core.state)),
+      sharedBoxes(KeepNewTable(core.state, "v")),
+      classes(KeepNewTable(core.state)) {
+    for (const ValueType* type : {&kValueType<Vector3>, &kValueType<Vector2>, &kValueType<Color>,
+                                  &kValueType<Quaternion>, &kValueType<Rect>, &kValueType<Vector4>}) {
+        lua_getglobal(core.state, type->floats.name);
+        valueClasses.emplace_back(type, luaL_ref(core.state, LUA_REGISTRYINDEX));
+    }
+}
+
+void Binding::Install(const Registry& types) {
+    for (const auto& type : types.All()) {
+        if (type->kind == TypeInfo::Kind::Record) continue;
+        PushMembers(*type);
+        if (type->contains) MakeInstanceMetatable(*type);
+        if (type->visibleToScripts) MakeClassTable(*type);
+        memberTables[type.get()] = luaL_ref(core.state, LUA_REGISTRYINDEX);
+    }
+    lua_register(core.state, "IsNull", IsNull);
+}
+
+void Binding::PushMembers(const TypeInfo& type) {
+    lua_State* state = core.state;
+    lua_newtable(state);
+    if (type.base) {
+        lua_rawgeti(state, LUA_REGISTRYINDEX, memberTables.at(type.base));
+        PourDown(state);
+    }
+    for (const auto& function : type.functions)
+        if (function->visibleToScripts) BindFunction(type, function->name);
+    for (const auto& property : type.properties) {
+        if (property->scripts == Scripts::Hidden) continue;
+        PushPointer(state, &properties.emplace_back(BoundProperty{core, *property}));
+        lua_setfield(state, -2, property->name.c_str());
+    }
+    for (const EnumValue& value : type.values) {
+        lua_pushnumber(state, static_cast<double>(value.value));
+        lua_setfield(state, -2, value.name.c_str());
+    }
+}
+
+void Binding::BindFunction(const TypeInfo& type, const std::string& name) {
+    BoundFunction& bound = functions.emplace_back(BoundFunction{core});
+    // Methods overload those of a base; a static function, such as a constructor, hides them.
+    for (const TypeInfo* level = &type; level; level = level->base) {
+        for (const auto& function : level->functions)
+            if (function->name == name && function->visibleToScripts && (level == &type || !function->isStatic))
+                bound.overloads.push_back(function.get());
+    }
+    PushPointer(core.state, &bound);
+    lua_pushcclosure(core.state, WithLuaEdge<CallFunction>, 1);
+    lua_setfield(core.state, -2, name.c_str());
+}
+
+void Binding::MakeInstanceMetatable(const TypeInfo& type) {
+    PushMetatableFor(core.state, type);
+    if (type.kind == TypeInfo::Kind::Shared) {
+        lua_pushcfunction(core.state, LetGo);
+        lua_setfield(core.state, -2, "__gc");
+    }
+    metatables[&type] = luaL_ref(core.state, LUA_REGISTRYINDEX);
+}
+
+void Binding::MakeClassTable(const TypeInfo& type) {
+    lua_State* state = core.state;
+    PushMetatableFor(state, type);
+    lua_newtable(state);
+    lua_insert(state, -2);
+    lua_setmetatable(state, -2);
+
+    lua_rawgeti(state, LUA_REGISTRYINDEX, classes);
+    lua_pushvalue(state, -2);
+    PushPointer(state, &type);
+    lua_rawset(state, -3);
+    PushPointer(state, &type);
+    lua_pushvalue(state, -3);
+    lua_rawset(state, -3);
+    lua_pop(state, 1);
+    lua_setglobal(state, type.name.c_str());
+}
+
+void Binding::PushInstance(lua_State* state, Reflected* instance) {
+    if (!instance) return lua_pushnil(state);
+    const TypeInfo* type = instance->Type();
+    if (!type) throw Error("an instance of a class that is not registered cannot be given to a script");
+    if (type->kind == TypeInfo::Kind::Shared) return PushShared(state, static_cast<Shared&>(*instance));
+    auto& object = static_cast<Object&>(*instance);
+    object.Alive() ? PushObject(state, object) : lua_pushnil(state);
+}
+
+void Binding::PushObject(lua_State* state, Object& object) const {
+    const Handle handle = object.GetHandle();
+    lua_rawgeti(state, LUA_REGISTRYINDEX, objectBoxes);
+    lua_rawgeti(state, -1, static_cast<int>(handle.index));
+    auto* box = static_cast<InstanceBox*>(lua_touserdata(state, -1));
+    if (!box || box->handle != handle) {
+        lua_pop(state, 1);
+        box = new (lua_newuserdata(state, sizeof(InstanceBox))) InstanceBox{.handle = handle};
+        lua_pushvalue(state, -1);
+        lua_rawseti(state, -3, static_cast<int>(handle.index));
+    }
+    // Also for a known handle, which has a new class when a transform has been replaced.
+    if (box->type != object.Type()) Dress(state, *box, *object.Type());
+    lua_replace(state, -2);
+}
+
+void Binding::PushShared(lua_State* state, Shared& shared) const {
+    lua_rawgeti(state, LUA_REGISTRYINDEX, sharedBoxes);
+    PushPointer(state, &shared);
+    lua_rawget(state, -2);
+    if (lua_isnil(state, -1)) {
+        lua_pop(state, 1);
+        auto* box = new (lua_newuserdata(state, sizeof(InstanceBox))) InstanceBox;
+        Dress(state, *box, *shared.Type());
+        box->shared = shared.shared_from_this();
+        PushPointer(state, &shared);
+        lua_pushvalue(state, -2);
+        lua_rawset(state, -4);
+    }
+    lua_replace(state, -2);
+}
+
+void Binding::Dress(lua_State* state, InstanceBox& box, const TypeInfo& type) const {
+    const auto metatable = metatables.find(&type);
+    if (metatable == metatables.end()) throw Error("{} was registered after the classes were bound", type.name);
+    lua_rawgeti(state, LUA_REGISTRYINDEX, metatable->second);
+    lua_setmetatable(state, -2);
+    box.type = &type;
+}
+
+void Binding::PushClass(lua_State* state, const TypeInfo* type) const {
+    lua_rawgeti(state, LUA_REGISTRYINDEX, classes);
+    PushPointer(state, type);
+    lua_rawget(state, -2);
+    lua_replace(state, -2);
+}
+
+const TypeInfo* Binding::ClassAt(lua_State* state, int index) const {
+    if (!lua_istable(state, index)) return nullptr;
+    lua_rawgeti(state, LUA_REGISTRYINDEX, classes);
+    lua_pushvalue(state, index);
+    lua_rawget(state, -2);
+    const auto* type = PointerAt<TypeInfo>(state, -1);
+    lua_pop(state, 2);
+    return type;
+}
+
+void Binding::PushValueClass(lua_State* state, const ValueType& type) const {
+    for (const auto& [candidate, reference] : valueClasses)
+        if (candidate == &type) return lua_rawgeti(state, LUA_REGISTRYINDEX, reference);
+    lua_pushnil(state);
+}
+
+}  // namespace tamrel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+
+#include "engine/script/bound_member.h"
+#include "engine/script/member_views.h"
+
+namespace tamrel {
+
+class Registry;
+
+/// Shows the registered classes to one Lua machine, and gives each instance one Lua value.
+class Binding {
+public:
+    /// The value classes must have been defined.
+    explicit Binding(LuaCore& core);
+
+    /// Makes a global table for every class and enumeration, and `IsNull`.
+    void Install(const Registry& types);
+
+    /// Pushes nil for what is absent or destroyed.
+    void PushInstance(lua_State* state, Reflected* instance);
+
+    void PushClass(lua_State* state, const TypeInfo* type) const;
+    const TypeInfo* ClassAt(lua_State* state, int index) const;
+
+    /// Pushes the metatable of a vector, a colour or the like.
+    void PushValueClass(lua_State* state, const ValueType& type) const;
+
+    const MemberViews views;
+
+private:
+    void PushMembers(const TypeInfo& type);
+    void BindFunction(const TypeInfo& type, const std::string& name);
+    void MakeInstanceMetatable(const TypeInfo& type);
+    void MakeClassTable(const TypeInfo& type);
+
+    void PushObject(lua_State* state, Object& object) const;
+    void PushShared(lua_State* state, Shared& shared) const;
+
+    /// Gives the box on top of the stack its class.
+    void Dress(lua_State* state, InstanceBox& box, const TypeInfo& type) const;
+
+    LuaCore& core;
+    std::deque<BoundFunction> functions;
+    std::deque<BoundProperty> properties;
+
+    // Slots of the Lua registry.
+    std::unordered_map<const TypeInfo*, int> memberTables, metatables;
+    std::vector<std::pair<const ValueType*, int>> valueClasses;
+    int objectBoxes;  ///< By handle index.
+    int sharedBoxes;  ///< By address, and weak, so that Lua lets go of what scripts have dropped.
+    int classes;      ///< From each class table to its type, and back.
+};
+
+}  // namespace tamrel

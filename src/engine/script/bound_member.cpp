@@ -1,0 +1,171 @@
+#include "engine/script/bound_member.h"
+
+#include <algorithm>
+
+#include "engine/script/binding.h"
+#include "engine/script/lua_stack.h"
+
+namespace tamrel {
+namespace {
+
+using Fit = LuaStack::Fit;
+
+template <class Member, class Work>
+int Naming(const Member& member, Work work) {
+    try {
+        return work();
+    } catch (const ScriptError&) {
+        throw;
+    } catch (const std::exception& failure) {
+        throw Error("{}.{}: {}", member.owner->name, member.name, failure.what());
+    }
+}
+
+template <class Member>
+Reflected* OwnerOf(const LuaStack& stack, const Member& member) {
+    if (member.isStatic) return nullptr;
+    const InstanceBox* box = UserdataAt<InstanceBox>(stack.state, 1);
+    Reflected* instance = box ? box->Get() : nullptr;
+    if (instance && instance->Type()->IsA(*member.owner)) return instance;
+    if (box && !instance) throw Error("the {} has been destroyed", box->type->name);
+    throw Error("must be called with a colon, on an instance; got {}", stack.Describe(1));
+}
+
+/// One call from Lua to one overload.
+class Attempt final : public Invocation {
+public:
+    Attempt(const LuaStack& stack, const FunctionInfo& function)
+        : stack(stack), function(function), first(function.isStatic ? 1 : 2), last(stack.Top()) {}
+
+    bool CountFits() const {
+        const auto fits = [&](size_t i, int index) { return index <= last || function.parameters[i].type->nullable; };
+        return ForEachInput(fits);
+    }
+
+    bool TypesFit(Fit fit) const {
+        return ForEachInput([&](size_t i, int index) {
+            bool fits = false;
+            const ValueType* type = function.parameters[i].type;
+            // On a copy, because reading a number as a string converts it where it lies.
+            index <= last ? lua_pushvalue(stack.state, index) : lua_pushnil(stack.state);
+            type->withTemporary([&](void* value) { fits = stack.TryRead(stack.Top(), {type, value}, fit); });
+            lua_pop(stack.state, 1);
+            return fits;
+        });
+    }
+
+    int Run() {
+        function.invoker->Invoke(OwnerOf(stack, function), *this);
+        return results;
+    }
+
+private:
+    /// Pairs each parameter that is not an out-argument with its stack index. Tells whether `visit` accepted them all
+    /// and no argument was left over.
+    template <class Visit>
+    bool ForEachInput(Visit visit) const {
+        const auto& parameters = function.parameters;
+        int index = first;
+        for (size_t i = 0; i < parameters.size(); ++i) {
+            if (!parameters[i].isOut) {
+                if (!visit(i, index++)) return false;
+            } else if (index <= last && lua_isnil(stack.state, index) && last - index >= InputsAfter(i)) {
+                ++index;
+            }
+        }
+        while (index <= last && lua_isnil(stack.state, index)) ++index;
+        return index > last;
+    }
+
+    int InputsAfter(size_t parameter) const {
+        return static_cast<int>(
+            std::ranges::count(std::span(function.parameters).subspan(parameter), false, &Parameter::isOut));
+    }
+
+    void Supply(void* const* arguments) override {
+        const bool tookAll = ForEachInput([&](size_t i, int index) {
+            const Parameter& parameter = function.parameters[i];
+            if (stack.TryRead(index, {parameter.type, arguments[i]})) return true;
+            throw Error("argument {} ({}) {}", index - first + 1, parameter.name,
+                        stack.Mismatch(index, *parameter.type));
+        });
+        if (!tookAll) throw Error("takes {} arguments, got {}", InputsAfter(0), last - first + 1);
+    }
+
+    void Collect(const void* result, void* const* arguments) override {
+        if (result) Return({function.result, const_cast<void*>(result)});
+        for (const Parameter& parameter : function.parameters) {
+            if (parameter.isOut) Return({parameter.type, *arguments});
+            ++arguments;
+        }
+    }
+
+    void Return(ValueRef value) {
+        stack.Push(value);
+        ++results;
+    }
+
+    const LuaStack& stack;
+    const FunctionInfo& function;
+    const int first, last;
+    int results = 0;
+};
+
+[[noreturn]] void FailToChoose(const LuaStack& stack, std::span<const FunctionInfo* const> overloads) {
+    std::string given, forms;
+    for (int index = overloads.front()->isStatic ? 1 : 2; index <= stack.Top(); ++index)
+        given += (given.empty() ? "" : ", ") + stack.Describe(index);
+    for (const FunctionInfo* overload : overloads) {
+        std::string form;
+        for (const Parameter& parameter : overload->parameters)
+            if (!parameter.isOut) form += (form.empty() ? "" : ", ") + parameter.type->Expectation();
+        forms += fmt::format("{}({})", forms.empty() ? "" : " or ", form);
+    }
+    throw Error("takes {}, got ({})", forms, given);
+}
+
+const FunctionInfo& Choose(const LuaStack& stack, std::span<const FunctionInfo* const> overloads) {
+    if (overloads.size() == 1) return *overloads.front();
+    const auto countFits = [&](const FunctionInfo* overload) { return Attempt(stack, *overload).CountFits(); };
+    if (std::ranges::count_if(overloads, countFits) == 1) return **std::ranges::find_if(overloads, countFits);
+    for (const Fit fit : {Fit::Exact, Fit::Convertible}) {
+        for (const FunctionInfo* overload : overloads)
+            if (Attempt(stack, *overload).TypesFit(fit)) return *overload;
+    }
+    FailToChoose(stack, overloads);
+}
+
+}  // namespace
+
+int BoundFunction::Call(lua_State* state) const {
+    const LuaStack stack(core, state);
+    return Naming(*overloads.front(), [&] { return Attempt(stack, Choose(stack, overloads)).Run(); });
+}
+
+int BoundProperty::Get(lua_State* state) const {
+    const LuaStack stack(core, state);
+    return Naming(info, [&] {
+        Reflected* owner = OwnerOf(stack, info);
+        const ValueKind kind = info.type->kind;
+        if ((kind == ValueKind::List || kind == ValueKind::Event) && info.accessor->Address(owner))
+            core.binding->views.PushLive(state, info, owner ? UserdataAt<InstanceBox>(state, 1) : nullptr);
+        else
+            info.accessor->Read(owner, [&](const void* value) {
+                stack.Push(ValueRef{info.type, const_cast<void*>(value)});
+            });
+        return 1;
+    });
+}
+
+int BoundProperty::Set(lua_State* state) const {
+    const LuaStack stack(core, state);
+    return Naming(info, [&] {
+        if (info.scripts != Scripts::ReadWrite) throw Error("is read-only");
+        info.accessor->Write(OwnerOf(stack, info), [&](void* value) {
+            if (!stack.TryRead(3, {info.type, value})) throw Error("{}", stack.Mismatch(3, *info.type));
+        });
+        return 0;
+    });
+}
+
+}  // namespace tamrel

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/script/lua_core.h"
+
+namespace tamrel {
+
+/// Moves values between C++ and the stack of one Lua thread. Indices count from the bottom.
+class LuaStack {
+public:
+    /// Overloads are first tried without conversions, such as from a number to a string.
+    enum class Fit { Exact, Convertible };
+
+    explicit LuaStack(LuaCore& core) : LuaStack(core, core.state) {}
+    LuaStack(LuaCore& core, lua_State* state) : core(core), state(state) {}
+
+    int Top() const { return lua_gettop(state); }
+
+    void Push(ValueRef value) const;
+    void Push(const LuaValue& value) const;
+    void Push(std::string_view text) const { lua_pushlstring(state, text.data(), text.size()); }
+
+    /// Tells whether the Lua value fitted. Runs no script.
+    bool TryRead(int index, ValueRef value, Fit fit = Fit::Convertible) const;
+
+    /// Why `TryRead` failed: "must be a number, got nil".
+    std::string Mismatch(int index, const ValueType& type) const;
+
+    /// What a message calls the value: "nil", "table", "a destroyed Transform".
+    std::string Describe(int index) const;
+
+    LuaCore& core;
+    lua_State* const state;
+
+private:
+    void PushFloats(const ValueType& type, const float* values) const;
+    void PushRecord(const TypeInfo& type, void* record) const;
+    void PushCallback(const CallbackBase& callback) const;
+
+    bool ReadInteger(int index, ValueRef value, Fit fit) const;
+    bool ReadText(int index, ValueRef value, Fit fit) const;
+    bool ReadFloats(int index, ValueRef value, Fit fit) const;
+    bool ReadInstance(int index, ValueRef value) const;
+    bool ReadRecord(int index, ValueRef value) const;
+    bool ReadList(int index, ValueRef value, Fit fit) const;
+    bool ReadCallback(int index, ValueRef value) const;
+    bool ReadType(int index, ValueRef value) const;
+    bool ReadReference(int index, LuaValue& value) const;
+};
+
+/// A Lua function behind a `Callback`.
+class LuaCallee final : public ForeignFunction {
+public:
+    void Call(std::span<const ValueRef> arguments, ValueRef result) override { function.Invoke(arguments, result); }
+    bool Expired() const override { return !function; }
+    CallbackKey Key() const override { return {reinterpret_cast<uintptr_t>(function.Identity())}; }
+
+    LuaFunction function;
+};
+
+}  // namespace tamrel
