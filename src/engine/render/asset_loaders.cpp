@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/settings_json.h"
+#include "formats/packed_mesh.h"
 
 namespace tamrel {
 namespace {
@@ -92,6 +93,28 @@ Mesh& LoadMesh(const AssetSource& source) {
     Owned<Mesh> mesh = Create<Mesh>();
     mesh->name = source.name;
     mesh->Set(vertices, file.indices);
+    return *mesh.Release();
+}
+
+Mesh& LoadPackedMesh(const AssetSource& source) {
+    PackedMesh file = ReadPackedMesh(source.bytes);
+    std::vector<Vertex> vertices;
+    Skin skin{.bindPoses = std::move(file.bindPoses)};
+    for (const PackedMesh::Point& point : file.points) {
+        vertices.push_back({point.position, point.color, point.uv, {}, point.normal});
+        skin.influences.push_back({point.bones, point.weights});
+    }
+    std::vector<uint32_t> indices;
+    std::vector<IndexRange> parts;
+    for (const std::vector<uint32_t>& part : file.parts) {
+        parts.push_back({uint32_t(indices.size()), uint32_t(part.size())});
+        indices.insert(indices.end(), part.begin(), part.end());
+    }
+
+    Owned<Mesh> mesh = Create<Mesh>();
+    mesh->Set(vertices, indices);
+    mesh->SetParts(parts);
+    if (!skin.bindPoses.empty()) mesh->SetSkin(std::move(skin));
     return *mesh.Release();
 }
 

@@ -32,5 +32,6 @@ SpriteAtlas& LoadAtlas(const AssetSource& source);
 Shader& LoadShader(const AssetSource& source);
 Material& LoadMaterial(const AssetSource& source);
 Mesh& LoadMesh(const AssetSource& source);
+Mesh& LoadPackedMesh(const AssetSource& source);
 
 }  // namespace tamrel

@@ -143,6 +143,7 @@ void RegisterMeshes(Registry& types) {
         .HiddenFromScripts();
     types.Class<Mesh>("Mesh")
         .LoadsFrom<&LoadMesh>({"mesh.json"})
+        .LoadsFrom<&LoadPackedMesh>({"mesh"})
         .Property("vertexCount", [](Mesh& self) { return self.Vertices().size(); })
         .Property("size", [](Mesh& self) { return self.GetBounds().Size(); });
 }
