@@ -21,7 +21,8 @@ public:
     size_t Add(const char* type, size_t count, std::initializer_list<Number> numbers) {
         const size_t start = buffer.Size();
         for (const Number number : numbers) buffer.Write<Number>(number);
-        document["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", start}, {"byteLength", buffer.Size() - start}});
+        document["bufferViews"].push_back(
+            {{"buffer", 0}, {"byteOffset", start}, {"byteLength", buffer.Size() - start}});
         document["accessors"].push_back({{"bufferView", document["bufferViews"].size() - 1},
                                          {"componentType", std::is_same_v<Number, float> ? kFloat : kUnsignedShort},
                                          {"type", type},
@@ -37,7 +38,8 @@ public:
     }
 
     Bytes Finish() {
-        document["buffers"].push_back({{"byteLength", buffer.Size()}, {"uri", "data:application/octet-stream;base64," + ToBase64(buffer.View())}});
+        document["buffers"].push_back({{"byteLength", buffer.Size()},
+                                       {"uri", "data:application/octet-stream;base64," + ToBase64(buffer.View())}});
         return document.dump();
     }
 

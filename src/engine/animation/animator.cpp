@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include <cmath>
+#include <map>
 
 #include "engine/object/bind.h"
 #include "engine/scene/engine.h"
@@ -119,14 +120,18 @@ void Animator::ShowPose() {
 }
 
 void Animator::SendEvents(double from, double to) {
+    // Copies, because a receiver may replace the states. By pass, and then by the point within it.
+    std::multimap<std::pair<double, float>, AnimationEvent> due;
+    const AnimatorState& state = states[current.state];
+    for (const AnimationEvent& event : state.events) {
+        const float point = std::clamp(event.time / LengthOf(current.state), 0.0f, 1.0f);
+        const double pass = state.loop ? std::max(0.0, std::ceil(from - point)) : 0;
+        if (pass + point >= from && pass + point < to) due.emplace(std::pair(pass, point), event);
+    }
+
     const int change = changes;
-    for (size_t i = 0; change == changes && Running() && i < states[current.state].events.size(); ++i) {
-        const AnimatorState& state = states[current.state];
-        double due = std::clamp(state.events[i].time / LengthOf(current.state), 0.0f, 1.0f);
-        if (state.loop) due += std::max(0.0, std::ceil(from - due));
-        if (!(due >= from && due < to)) continue;
-        // A copy, because the receiver may replace the states.
-        const AnimationEvent event = state.events[i];
+    for (const auto& [when, event] : due) {
+        if (change != changes || !Running()) return;
         if (!Owner().Send(event.message, event.text) && warnings)
             LogWarning("{}: nothing receives the animation event \"{}\"", Owner().Path(), event.message);
     }

@@ -1,14 +1,18 @@
 #include "engine/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace tamrel {
 namespace {
 
 constexpr int kBorder = 1;
 
-/// Shelves come in steps of this height, so that glyphs of about the same height share them.
-constexpr int kShelfStep = 4;
+/// Shelves come in a few heights, so that glyphs of about the same height share them.
+int ShelfHeightFor(int height) {
+    const int step = std::max(4, static_cast<int>(std::bit_floor(static_cast<unsigned>(height))) / 4);
+    return (height + step - 1) / step * step;
+}
 
 Rect RectOf(int x, int y, int width, int height) {
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
@@ -53,7 +57,7 @@ void GlyphAtlas::Clear() {
 }
 
 GlyphAtlas::Shelf* GlyphAtlas::ShelfFor(int width, int height) {
-    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    height = ShelfHeightFor(height);
     for (Shelf& shelf : shelves)
         if (shelf.height == height && shelf.used + width <= side) return &shelf;
     const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;

@@ -26,7 +26,9 @@ void TextMesh::OnFontRebuilt(Font& rebuilt) {
 
 void TextMesh::Build() {
     Font& used = GetFont();
-    const TextLayout layout = used.Lay(text, style);
+    TextStyle unbounded = style;
+    unbounded.wrap = unbounded.truncate = false;
+    const TextLayout layout = used.Lay(text, unbounded);
     TextVertices quads;
     used.BuildVertices(layout, quads);
     for (Vertex& vertex : quads.vertices) vertex.position *= characterSize / layout.Style().fontSize;

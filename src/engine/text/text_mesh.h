@@ -46,7 +46,7 @@ private:
 
     std::string text;
     Ref<Font> font;
-    TextStyle style{.fontSize = 32, .wrap = false};
+    TextStyle style{.fontSize = 32};
     float characterSize = 1;
     Owned<Mesh> mesh;
     Ref<Texture> atlas;  ///< The one that the mesh was built for.
