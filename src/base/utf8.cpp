@@ -58,6 +58,19 @@ size_t CountCharacters(std::string_view text) {
     return count;
 }
 
+std::string_view TrimUnicode(std::string_view text) {
+    constexpr std::u32string_view kSpaces = U"\t\n\v\f\r \x85\xA0\u1680\u2028\u2029\u202F\u205F\u3000";
+    const char *begin = nullptr, *end = nullptr;
+    while (!text.empty()) {
+        const char* start = text.data();
+        const char32_t character = TakeCharacter(text);
+        if (kSpaces.find(character) != kSpaces.npos || (character >= 0x2000 && character <= 0x200A)) continue;
+        if (!begin) begin = start;
+        end = text.data();
+    }
+    return {begin, end};
+}
+
 std::string_view SkipByteOrderMark(std::string_view text) {
     return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
 }

@@ -17,6 +17,9 @@ std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
 size_t CountCharacters(std::string_view text);
 
+/// As `Trim`, for the white space of every script: the no-break and the ideographic space too.
+std::string_view TrimUnicode(std::string_view text);
+
 /// The text without its byte-order mark, when it has one.
 std::string_view SkipByteOrderMark(std::string_view text);
 
