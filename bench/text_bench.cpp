@@ -17,7 +17,8 @@ void SetText(benchmark::State& state, std::string_view piece, int repeats) {
     for (auto _ : state) font.BuildVertices(font.Lay(text, {.fontSize = 20}, {0, 0, 400, 300}), quads);
 }
 
-constexpr std::string_view kChatLine = "[世界] <a=7><color=#00ff00>一剑封喉</color></a>：收购屠龙宝刀，price 5000 <sprite=3>";
+constexpr std::string_view kChatLine =
+    "[世界] <a=7><color=#00ff00>一剑封喉</color></a>：收购屠龙宝刀，price 5000 <sprite=3>";
 
 BENCHMARK_CAPTURE(SetText, label, "等级 42", 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SetText, chat_line, kChatLine, 1)->Unit(benchmark::kMicrosecond);

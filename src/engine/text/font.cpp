@@ -121,6 +121,10 @@ std::optional<GlyphInfo> Font::FindGlyph(char32_t character, int pixelSize, Font
     return GlyphInfo{std::round(advance), drawn->box, UvOf(*drawn), key.pixelSize};
 }
 
+Texture& Font::AtlasTexture() const {
+    return *texture;
+}
+
 Material& Font::SharedMaterial() {
     if (!material) {
         material = Create<Material>(&Shader::Require("Tamrel/Sprite"));

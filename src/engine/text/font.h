@@ -59,7 +59,7 @@ public:
     std::optional<GlyphInfo> FindGlyph(char32_t character, int pixelSize, FontStyle style) const;
 
     /// White, with the glyphs in its alpha. It stays the same object when the atlas grows.
-    Texture& AtlasTexture() const { return *texture; }
+    Texture& AtlasTexture() const;
 
     /// Draws the atlas in the colours of the vertices.
     Material& SharedMaterial();
