@@ -1,0 +1,46 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include "base/text.h"
+
+namespace tamrel {
+namespace {
+
+constexpr int kLargestSide = 16384;
+
+void ParseSize(const std::string& text, Runtime::Options& options) {
+    const auto sides = Split(text, 'x');
+    const auto side = [&](size_t i) { return sides.size() == 2 ? ParseNumber<int>(sides[i]).value_or(0) : 0; };
+    options.width = side(0);
+    options.height = side(1);
+    if (std::min(options.width, options.height) < 1 || std::max(options.width, options.height) > kLargestSide)
+        throw CLI::ValidationError("--size", fmt::format("give two sides from 1 to {}, as in 1280x720", kLargestSide));
+}
+
+void AddRunOptions(CLI::App& command, RunOptions& options) {
+    command.add_option("--app", options.appFolder, "The packaged assets")->required()->check(CLI::ExistingDirectory);
+    command.add_option("--data", options.runtime.dataFolder, "The persistent data folder")->required();
+    command.add_option("--scene", options.scene, "The scene to start with");
+    command.add_flag("--headless", options.runtime.headless, "No window and no sound; frames are still drawn");
+    command.add_option_function<std::string>("--size", [&](const std::string& text) { ParseSize(text, options.runtime); }, "The screen's size, 1280x720 by default");
+    command.add_option("--step", options.pacing.step, "Seconds of game time a frame; frames run unpaced")->check(CLI::Range(0.0, 86400.0));
+    command.add_option("--frames", options.pacing.frames, "Quit after this many frames")->check(CLI::NonNegativeNumber);
+}
+
+}  // namespace
+
+std::variant<RunOptions, int> ParseCommandLine(int argc, const char* const* argv) {
+    CLI::App program("The Tamrel client", "tamrel");
+    program.require_subcommand(1)->option_defaults()->take_last();
+    RunOptions options;
+    AddRunOptions(*program.add_subcommand("run", "Run a game"), options);
+    try {
+        program.parse(argc, argv);
+        return options;
+    } catch (const CLI::ParseError& error) {
+        return program.exit(error) == 0 ? 0 : kWrongUsage;
+    }
+}
+
+}  // namespace tamrel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "engine/runtime/main_loop.h"
+#include "engine/runtime/runtime.h"
+
+namespace tamrel {
+
+constexpr int kWrongUsage = 2;
+
+struct RunOptions {
+    std::string appFolder;
+    std::string scene;
+    Runtime::Options runtime{.headless = false};
+    Pacing pacing;
+};
+
+/// Gives the exit code instead when it has printed the help, or what is wrong.
+std::variant<RunOptions, int> ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace tamrel

@@ -1,0 +1,26 @@
+#include "app/command_line.h"
+#include "base/file.h"
+#include "base/log.h"
+#include "engine/scene/scenes.h"
+
+namespace tamrel {
+namespace {
+
+int Run(const RunOptions& options) {
+    HandleSignals();
+    MakeFolders(options.runtime.dataFolder);
+    Runtime runtime(options.runtime);
+    if (!options.scene.empty()) Service<Scenes>().Load(options.scene);
+    return RunMainLoop(runtime.engine, options.pacing);
+}
+
+}  // namespace
+}  // namespace tamrel
+
+int main(int argc, char** argv) {
+    const auto parsed = tamrel::ParseCommandLine(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+    int exitCode = 1;
+    tamrel::Guarded([&] { exitCode = tamrel::Run(std::get<tamrel::RunOptions>(parsed)); });
+    return exitCode;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/engine.h"
+
+namespace tamrel {
+
+/// The engine with all its parts connected and all its types registered.
+class Runtime {
+public:
+    struct Options {
+        std::string dataFolder;
+        bool headless = true;
+        int width = 1280, height = 720;
+    };
+
+    explicit Runtime(const Options& options);
+
+    Engine engine;
+};
+
+}  // namespace tamrel
