@@ -23,8 +23,11 @@ void AddRunOptions(CLI::App& command, RunOptions& options) {
     command.add_option("--data", options.runtime.dataFolder, "The persistent data folder")->required();
     command.add_option("--scene", options.scene, "The scene to start with");
     command.add_flag("--headless", options.runtime.headless, "No window and no sound; frames are still drawn");
-    command.add_option_function<std::string>("--size", [&](const std::string& text) { ParseSize(text, options.runtime); }, "The screen's size, 1280x720 by default");
-    command.add_option("--step", options.pacing.step, "Seconds of game time a frame; frames run unpaced")->check(CLI::Range(0.0, 86400.0));
+    command.add_option_function<std::string>(
+        "--size", [&](const std::string& text) { ParseSize(text, options.runtime); },
+        "The screen's size, 1280x720 by default");
+    command.add_option("--step", options.pacing.step, "Seconds of game time a frame; frames run unpaced")
+        ->check(CLI::Range(0.0, 86400.0));
     command.add_option("--frames", options.pacing.frames, "Quit after this many frames")->check(CLI::NonNegativeNumber);
 }
 

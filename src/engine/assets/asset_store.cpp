@@ -17,7 +17,8 @@ int loadDepth = 0;
 const AssetLoader* FindLoader(std::string_view format, const TypeInfo& wanted) {
     for (const auto& type : Registry::Current().All()) {
         for (const AssetLoader& loader : type->loaders)
-            if (type->IsA(wanted) && std::ranges::any_of(loader.formats, [&](auto& own) { return EqualsIgnoringCase(own, format); }))
+            if (type->IsA(wanted) &&
+                std::ranges::any_of(loader.formats, [&](auto& own) { return EqualsIgnoringCase(own, format); }))
                 return &loader;
     }
     return nullptr;

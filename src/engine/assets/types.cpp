@@ -32,14 +32,29 @@ void RegisterAssetTypes(Registry& types) {
         .Property("result", &LoadRequest::Result)
         .Method("OnDone", &LoadRequest::OnDone, "handler");
     types.Class<Bundle>("Bundle")
-        .Function("Load", [](const std::string& file, Offset offset) -> auto& { return Bundle::Load(file, offset.value_or(0)); }, "file", "offset")
-        .Function("LoadAsync", [](std::string file, Offset offset) { return Bundle::LoadAsync(std::move(file), offset.value_or(0)); }, "file", "offset")
+        .Function(
+            "Load",
+            [](const std::string& file, Offset offset) -> auto& { return Bundle::Load(file, offset.value_or(0)); },
+            "file", "offset")
+        .Function(
+            "LoadAsync",
+            [](std::string file, Offset offset) { return Bundle::LoadAsync(std::move(file), offset.value_or(0)); },
+            "file", "offset")
         .Property("assetNames", &Bundle::AssetNames)
-        .Method("LoadAsset", [](Bundle& bundle, std::string_view name, Class type) { return bundle.Assets().Load(name, OrAny(type)); }, "name", "type")
-        .Method("LoadAssetAsync", [](Bundle& bundle, std::string name, Class type) { return bundle.LoadAssetAsync(std::move(name), OrAny(type)); }, "name", "type")
+        .Method(
+            "LoadAsset",
+            [](Bundle& bundle, std::string_view name, Class type) { return bundle.Assets().Load(name, OrAny(type)); },
+            "name", "type")
+        .Method(
+            "LoadAssetAsync",
+            [](Bundle& bundle, std::string name, Class type) {
+                return bundle.LoadAssetAsync(std::move(name), OrAny(type));
+            },
+            "name", "type")
         .Method("Unload", &Bundle::Unload, "withLoadedObjects");
-    types.Static("BuiltIn")
-        .Function("Load", [](std::string_view path, Class type) { return BuiltInResources().Load(path, OrAny(type)); }, "path", "type");
+    types.Static("BuiltIn").Function(
+        "Load", [](std::string_view path, Class type) { return BuiltInResources().Load(path, OrAny(type)); }, "path",
+        "type");
 }
 
 }  // namespace tamrel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "base/bytes.h"
+
+namespace tamrel {
+
+/// Files by path. Sorted, so that the same source always gives the same output.
+using FileSet = std::map<std::string, Bytes>;
+
+/// Fails when the set has a file of this path already.
+void AddFile(FileSet& files, std::string path, Bytes bytes);
+
+/// Every file in and under a folder, apart from hidden ones.
+FileSet ReadFolder(const std::string& folder);
+
+/// Writes the files that differ from what the folder holds. Nothing is removed: players in mid-update may need it.
+void WriteFolder(const std::string& folder, const FileSet& files);
+
+}  // namespace tamrel
