@@ -100,6 +100,7 @@ struct VideoDecoder::Stream {
     th_comment comment{};
     th_setup_info* setup = nullptr;
     th_dec_ctx* decoder = nullptr;
+    bool started = false;
 };
 
 VideoDecoder::VideoDecoder(std::shared_ptr<const Bytes> bytes)
@@ -145,7 +146,10 @@ bool VideoDecoder::Advance() {
         if (!ogg_stream_eos(&stream->packets)) throw Error("the video is cut short");
         return false;
     }
-    if (th_decode_packetin(stream->decoder, &packet, nullptr) < 0) throw Error("the video is damaged");
+    // Until a key frame has come, the decoder has no picture to give.
+    stream->started |= th_packet_iskeyframe(&packet) == 1;
+    if (!stream->started || th_decode_packetin(stream->decoder, &packet, nullptr) < 0)
+        throw Error("the video is damaged");
     return true;
 }
 

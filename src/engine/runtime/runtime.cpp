@@ -5,6 +5,7 @@
 #include "engine/assets/built_in.h"
 #include "engine/assets/types.h"
 #include "engine/io/preferences.h"
+#include "engine/media/audio.h"
 #include "engine/media/types.h"
 #include "engine/render/types.h"
 #include "engine/scene/types.h"
@@ -28,6 +29,7 @@ Runtime::Runtime(const Options& options) {
     RegisterEngineTypes(engine.Types());
     engine.Provide(std::make_unique<Preferences>(PathUnder(options.dataFolder, "preferences")));
     engine.Service<Scenes>().read = ReadNamedScene;
+    if (!options.headless) engine.Service<Audio>().UseDevice();
 }
 
 }  // namespace tamrel
