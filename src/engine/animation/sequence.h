@@ -4,7 +4,8 @@
 
 namespace tamrel {
 
-/// Tweens, pauses and calls on one time line, played as a single tween. Each keeps its own ease, delay and loops.
+/// Tweens, pauses and calls on one time line, played as a single tween. Each keeps its own ease, delay and loops;
+/// the sequence itself has no ease, and restarts where another tween would loop incrementally.
 /// Adding to a sequence that has begun or is itself in a sequence is an error.
 class Sequence : public Tween {
 public:
