@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "base/error.h"
+#include "base/file.h"
 #include "base/path.h"
 #include "base/text.h"
 #include "formats/bundle_file.h"
+#include "pack/model/model_import.h"
 
 namespace tamrel {
 namespace {
@@ -26,12 +28,32 @@ void ImportJson(const SourceFile& file, FileSet& entries) {
     AddFile(entries, file.name, file.bytes);
 }
 
+void ImportGltf(const SourceFile& file, FileSet& entries) {
+    const std::string templatePath = std::string(EntryOfFile(file.path, {}).name) + ".json";
+    const Bytes amendments = FileExists(templatePath) ? ReadFile(templatePath) : "";
+    const std::string folder = file.path.substr(0, file.path.rfind('/'));
+    const auto readBeside = [&](std::string_view name) { return ReadFile(PathUnder(folder, name)); };
+    for (ImportedAsset& asset : ImportModel(EntryOfFile(file.name, {}).name, file.bytes, amendments, readBeside))
+        AddFile(entries, asset.name + "." + asset.format, std::move(asset.bytes));
+}
+
+/// A model's buffer and its amendments go into what is made of the model.
+bool IsPartOfModel(const SourceFile& file) {
+    const BundleEntry entry = EntryOfFile(file.path, {});
+    const std::string model(entry.name);
+    return (entry.format == "bin" || entry.format == "json") &&
+           (FileExists(model + ".gltf") || FileExists(model + ".glb"));
+}
+
 /// Sources that are checked or converted, by the end of their name. Any other file goes in as it is.
 constexpr std::pair<std::string_view, void (*)(const SourceFile&, FileSet&)> kImporters[] = {
     {".json", ImportJson},
+    {".gltf", ImportGltf},
+    {".glb", ImportGltf},
 };
 
 void Import(const SourceFile& file, FileSet& entries) {
+    if (IsPartOfModel(file)) return;
     for (const auto& [ending, import] : kImporters)
         if (ToLower(file.name).ends_with(ending)) return import(file, entries);
     AddFile(entries, file.name, file.bytes);
