@@ -1,0 +1,52 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/object/type_builder.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/types.h"
+#include "engine/script/lua_machine.h"
+
+namespace tamrel {
+namespace {
+
+struct Point : Component {
+    void SetPos(double toX, double toY, double toZ) { x = toX, y = toY, z = toZ; }
+
+    double x = 0, y = 0, z = 0;
+};
+
+struct BoundPoint {
+    BoundPoint() {
+        RegisterSceneTypes(engine.Types());
+        engine.Types()
+            .Component<Point>("Point")
+            .Property("y", &Point::y)
+            .Method("SetPos", &Point::SetPos, "x", "y", "z");
+        lua.Bind(engine.Types());
+    }
+
+    Engine engine;
+    LuaMachine lua{{}};
+};
+
+/// The time is for one statement, its share of the loop included.
+void FromLua(benchmark::State& state, const char* statement) {
+    constexpr int kBatch = 100'000;
+    BoundPoint bound;
+    const auto loop = bound.lua.Load(fmt::format("local o, n = ... local s = 0 for i = 1, n do {} end", statement), "loop");
+    Point& point = SceneObject::New("point").AddComponent<Point>();
+    while (state.KeepRunningBatch(kBatch)) loop.Call(point, kBatch);
+}
+BENCHMARK_CAPTURE(FromLua, method, "o:SetPos(i, 2, 3)");
+BENCHMARK_CAPTURE(FromLua, property_read, "s = s + o.y");
+BENCHMARK_CAPTURE(FromLua, property_write, "o.y = i");
+
+void IntoLua(benchmark::State& state) {
+    BoundPoint bound;
+    const auto table = bound.lua.Load("local T = {n = 0} function T:OnEvent(d) self.n = self.n + d end return T", "table").Call<LuaTable>();
+    for ([[maybe_unused]] auto pass : state) table.CallMethod("OnEvent", 1);
+}
+BENCHMARK(IntoLua);
+
+}  // namespace
+}  // namespace tamrel
