@@ -33,7 +33,8 @@ struct BoundPoint {
 void FromLua(benchmark::State& state, const char* statement) {
     constexpr int kBatch = 100'000;
     BoundPoint bound;
-    const auto loop = bound.lua.Load(fmt::format("local o, n = ... local s = 0 for i = 1, n do {} end", statement), "loop");
+    const auto loop =
+        bound.lua.Load(fmt::format("local o, n = ... local s = 0 for i = 1, n do {} end", statement), "loop");
     Point& point = SceneObject::New("point").AddComponent<Point>();
     while (state.KeepRunningBatch(kBatch)) loop.Call(point, kBatch);
 }
@@ -43,7 +44,9 @@ BENCHMARK_CAPTURE(FromLua, property_write, "o.y = i");
 
 void IntoLua(benchmark::State& state) {
     BoundPoint bound;
-    const auto table = bound.lua.Load("local T = {n = 0} function T:OnEvent(d) self.n = self.n + d end return T", "table").Call<LuaTable>();
+    const auto table =
+        bound.lua.Load("local T = {n = 0} function T:OnEvent(d) self.n = self.n + d end return T", "table")
+            .Call<LuaTable>();
     for ([[maybe_unused]] auto pass : state) table.CallMethod("OnEvent", 1);
 }
 BENCHMARK(IntoLua);

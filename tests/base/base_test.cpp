@@ -46,7 +46,8 @@ TEST(Base64, RoundTripsAndRefusesWhatIsNot) {
         EXPECT_EQ(ToBase64(bytes), text);
         EXPECT_EQ(FromBase64(text), bytes);
     }
-    for (const char* text : {"Zg=", "Z===", "Zg=a", "Z!==", "Zg==Zg=="}) EXPECT_EQ(FromBase64(text), std::nullopt) << text;
+    for (const char* text : {"Zg=", "Z===", "Zg=a", "Z!==", "Zg==Zg=="})
+        EXPECT_EQ(FromBase64(text), std::nullopt) << text;
 }
 
 TEST(Compression, GrowsToItsLimitAndNoFurther) {

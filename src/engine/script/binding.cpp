@@ -7,10 +7,6 @@
 namespace tamrel {
 namespace {
 
-// The metamethods share their upvalues: the class's members by name, and its type. A member is a function, an
-// enumeration's number, or a light userdata for a property.
-constexpr int kMembers = lua_upvalueindex(1), kType = lua_upvalueindex(2);
-
 template <class T>
 const T* PointerAt(lua_State* state, int index) {
     return static_cast<const T*>(lua_touserdata(state, index));
@@ -20,23 +16,33 @@ void PushPointer(lua_State* state, const void* pointer) {
     lua_pushlightuserdata(state, const_cast<void*>(pointer));
 }
 
-const BoundProperty* PushMember(lua_State* state) {
-    lua_pushvalue(state, 2);
-    lua_rawget(state, kMembers);
-    if (const auto* property = PointerAt<BoundProperty>(state, -1)) return property;
-    if (!lua_isnil(state, -1)) return nullptr;
-    throw Error("{} has no member \"{}\"", PointerAt<TypeInfo>(state, kType)->name,
+/// Every metamethod has its class as its upvalue.
+const BoundClass& ClassOf(lua_State* state) {
+    return *PointerAt<BoundClass>(state, lua_upvalueindex(1));
+}
+
+[[noreturn]] void FailOnMember(lua_State* state) {
+    throw Error("{} has no member \"{}\"", ClassOf(state).type.name,
                 lua_isstring(state, 2) ? lua_tostring(state, 2) : luaL_typename(state, 2));
 }
 
-int GetMember(lua_State* state) {
-    const BoundProperty* property = PushMember(state);
-    return property ? property->Get(state) : 1;
+inline const BoundClass::Member& MemberOf(lua_State* state) {
+    const BoundClass::Member* member = ClassOf(state).Find(lua_tostring(state, 2));
+    if (!member) FailOnMember(state);
+    return *member;
 }
 
-int SetMember(lua_State* state) {
-    if (const BoundProperty* property = PushMember(state)) return property->Set(state);
-    throw Error("{}.{}: is read-only", PointerAt<TypeInfo>(state, kType)->name, lua_tostring(state, 2));
+inline int GetMember(lua_State* state) {
+    const BoundClass::Member& member = MemberOf(state);
+    if (member.property) return member.property->Get(state);
+    lua_rawgeti(state, LUA_REGISTRYINDEX, member.value);
+    return 1;
+}
+
+inline int SetMember(lua_State* state) {
+    const BoundClass::Member& member = MemberOf(state);
+    if (!member.property) throw Error("{}.{}: is read-only", ClassOf(state).type.name, member.name);
+    return member.property->Set(state);
 }
 
 int CallFunction(lua_State* state) {
@@ -44,7 +50,7 @@ int CallFunction(lua_State* state) {
 }
 
 int ToString(lua_State* state) {
-    std::string text = PointerAt<TypeInfo>(state, kType)->name;
+    std::string text = ClassOf(state).type.name;
     if (const InstanceBox* box = UserdataAt<InstanceBox>(state, 1)) {
         const Object* object = ObjectTable::Find(box->handle);
         text += object ? fmt::format(" \"{}\"", object->Label()) : box->shared ? "" : " (destroyed)";
@@ -64,26 +70,22 @@ int IsNull(lua_State* state) {
     return 1;
 }
 
-/// Pushes a new metatable for the members that are on top of the stack.
-void PushMetatableFor(lua_State* state, const TypeInfo& type) {
+void PushMetatableFor(lua_State* state, const BoundClass& bound) {
     constexpr luaL_Reg kMetamethods[] = {
         {"__index", WithLuaEdge<GetMember>}, {"__newindex", WithLuaEdge<SetMember>}, {"__tostring", ToString}, {}};
     lua_createtable(state, 0, 5);
-    lua_pushvalue(state, -2);
-    PushPointer(state, &type);
-    luaL_setfuncs(state, kMetamethods, 2);
+    PushPointer(state, &bound);
+    luaL_setfuncs(state, kMetamethods, 1);
     lua_pushboolean(state, false);
     lua_setfield(state, -2, "__metatable");
 }
 
-/// Copies every field of the table on top of the stack into the one below it, and pops it.
-void PourDown(lua_State* state) {
-    for (lua_pushnil(state); lua_next(state, -2);) {
-        lua_pushvalue(state, -2);
-        lua_insert(state, -2);
-        lua_rawset(state, -5);
-    }
-    lua_pop(state, 1);
+/// Lua's copy of the name, kept for as long as the machine.
+const char* Intern(lua_State* state, const std::string& name) {
+    lua_pushstring(state, name.c_str());
+    const char* interned = lua_tostring(state, -1);
+    luaL_ref(state, LUA_REGISTRYINDEX);
+    return interned;
 }
 
 int KeepNewTable(lua_State* state, const char* weakness = nullptr) {
@@ -115,35 +117,34 @@ Binding::Binding(LuaCore& core)
 void Binding::Install(const Registry& types) {
     for (const auto& type : types.All()) {
         if (type->kind == TypeInfo::Kind::Record) continue;
-        PushMembers(*type);
-        if (type->contains) MakeInstanceMetatable(*type);
-        if (type->visibleToScripts) MakeClassTable(*type);
-        memberTables[type.get()] = luaL_ref(core.state, LUA_REGISTRYINDEX);
+        const BoundClass& bound = boundClasses.try_emplace(type.get(), *type, BindMembers(*type)).first->second;
+        if (type->contains) MakeInstanceMetatable(bound);
+        if (type->visibleToScripts) MakeClassTable(bound);
     }
     lua_register(core.state, "IsNull", IsNull);
 }
 
-void Binding::PushMembers(const TypeInfo& type) {
+std::vector<BoundClass::Member> Binding::BindMembers(const TypeInfo& type) {
     lua_State* state = core.state;
-    lua_newtable(state);
-    if (type.base) {
-        lua_rawgeti(state, LUA_REGISTRYINDEX, memberTables.at(type.base));
-        PourDown(state);
+    std::vector<BoundClass::Member> members;
+    if (type.base) members = boundClasses.at(type.base).members;
+    for (const auto& function : type.functions) {
+        if (!function->visibleToScripts) continue;
+        PushFunction(type, function->name);
+        members.push_back({Intern(state, function->name), nullptr, luaL_ref(state, LUA_REGISTRYINDEX)});
     }
-    for (const auto& function : type.functions)
-        if (function->visibleToScripts) BindFunction(type, function->name);
     for (const auto& property : type.properties) {
         if (property->scripts == Scripts::Hidden) continue;
-        PushPointer(state, &properties.emplace_back(BoundProperty{core, *property}));
-        lua_setfield(state, -2, property->name.c_str());
+        members.push_back({Intern(state, property->name), &properties.emplace_back(BoundProperty{core, *property})});
     }
     for (const EnumValue& value : type.values) {
         lua_pushnumber(state, static_cast<double>(value.value));
-        lua_setfield(state, -2, value.name.c_str());
+        members.push_back({Intern(state, value.name), nullptr, luaL_ref(state, LUA_REGISTRYINDEX)});
     }
+    return members;
 }
 
-void Binding::BindFunction(const TypeInfo& type, const std::string& name) {
+void Binding::PushFunction(const TypeInfo& type, const std::string& name) {
     BoundFunction& bound = functions.emplace_back(BoundFunction{core});
     // Methods overload those of a base; a static function, such as a constructor, hides them.
     for (const TypeInfo* level = &type; level; level = level->base) {
@@ -153,11 +154,11 @@ void Binding::BindFunction(const TypeInfo& type, const std::string& name) {
     }
     PushPointer(core.state, &bound);
     lua_pushcclosure(core.state, WithLuaEdge<CallFunction>, 1);
-    lua_setfield(core.state, -2, name.c_str());
 }
 
-void Binding::MakeInstanceMetatable(const TypeInfo& type) {
-    PushMetatableFor(core.state, type);
+void Binding::MakeInstanceMetatable(const BoundClass& bound) {
+    const TypeInfo& type = bound.type;
+    PushMetatableFor(core.state, bound);
     if (type.kind == TypeInfo::Kind::Shared) {
         lua_pushcfunction(core.state, LetGo);
         lua_setfield(core.state, -2, "__gc");
@@ -165,11 +166,11 @@ void Binding::MakeInstanceMetatable(const TypeInfo& type) {
     metatables[&type] = luaL_ref(core.state, LUA_REGISTRYINDEX);
 }
 
-void Binding::MakeClassTable(const TypeInfo& type) {
+void Binding::MakeClassTable(const BoundClass& bound) {
+    const TypeInfo& type = bound.type;
     lua_State* state = core.state;
-    PushMetatableFor(state, type);
     lua_newtable(state);
-    lua_insert(state, -2);
+    PushMetatableFor(state, bound);
     lua_setmetatable(state, -2);
 
     lua_rawgeti(state, LUA_REGISTRYINDEX, classes);

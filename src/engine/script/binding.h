@@ -3,7 +3,7 @@
 #include <deque>
 #include <unordered_map>
 
-#include "engine/script/bound_member.h"
+#include "engine/script/bound_class.h"
 #include "engine/script/member_views.h"
 
 namespace tamrel {
@@ -31,10 +31,10 @@ public:
     const MemberViews views;
 
 private:
-    void PushMembers(const TypeInfo& type);
-    void BindFunction(const TypeInfo& type, const std::string& name);
-    void MakeInstanceMetatable(const TypeInfo& type);
-    void MakeClassTable(const TypeInfo& type);
+    std::vector<BoundClass::Member> BindMembers(const TypeInfo& type);
+    void PushFunction(const TypeInfo& type, const std::string& name);
+    void MakeInstanceMetatable(const BoundClass& bound);
+    void MakeClassTable(const BoundClass& bound);
 
     void PushObject(lua_State* state, Object& object) const;
     void PushShared(lua_State* state, Shared& shared) const;
@@ -45,9 +45,10 @@ private:
     LuaCore& core;
     std::deque<BoundFunction> functions;
     std::deque<BoundProperty> properties;
+    std::unordered_map<const TypeInfo*, BoundClass> boundClasses;
 
     // Slots of the Lua registry.
-    std::unordered_map<const TypeInfo*, int> memberTables, metatables;
+    std::unordered_map<const TypeInfo*, int> metatables;
     std::vector<std::pair<const ValueType*, int>> valueClasses;
     int objectBoxes;  ///< By handle index.
     int sharedBoxes;  ///< By address, and weak, so that Lua lets go of what scripts have dropped.

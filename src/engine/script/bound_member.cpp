@@ -10,25 +10,33 @@ namespace {
 
 using Fit = LuaStack::Fit;
 
-template <class Member, class Work>
-int Naming(const Member& member, Work work) {
-    try {
-        return work();
-    } catch (const ScriptError&) {
-        throw;
-    } catch (const std::exception& failure) {
-        throw Error("{}.{}: {}", member.owner->name, member.name, failure.what());
-    }
+[[noreturn]] void FailOnOwner(const LuaStack& stack) {
+    const InstanceBox* box = UserdataAt<InstanceBox>(stack.state, 1);
+    if (box && !box->Get()) throw Error("the {} has been destroyed", box->type->name);
+    throw Error("must be called with a colon, on an instance; got {}", stack.Describe(1));
 }
 
-template <class Member>
-Reflected* OwnerOf(const LuaStack& stack, const Member& member) {
-    if (member.isStatic) return nullptr;
+/// Called while a failure is being handled: raises it again with the member's name in front.
+[[noreturn]] void FailIn(const TypeInfo& type, std::string_view member, const std::exception& failure) {
+    if (dynamic_cast<const ScriptError*>(&failure)) throw;
+    throw Error("{}.{}: {}", type.name, member, failure.what());
+}
+
+inline Reflected* OwnerOf(const LuaStack& stack, const FunctionInfo& function) {
+    if (function.isStatic) return nullptr;
     const InstanceBox* box = UserdataAt<InstanceBox>(stack.state, 1);
     Reflected* instance = box ? box->Get() : nullptr;
-    if (instance && instance->Type()->IsA(*member.owner)) return instance;
-    if (box && !instance) throw Error("the {} has been destroyed", box->type->name);
-    throw Error("must be called with a colon, on an instance; got {}", stack.Describe(1));
+    if (!instance || !instance->Type()->IsA(*function.owner)) FailOnOwner(stack);
+    return instance;
+}
+
+/// A property is reached only through a metatable that scripts cannot get at, so its owner needs no checking.
+inline Reflected* OwnerOf(const LuaStack& stack, const PropertyInfo& property) {
+    if (property.isStatic) return nullptr;
+    const auto* box = static_cast<const InstanceBox*>(lua_touserdata(stack.state, 1));
+    Reflected* instance = box ? box->Get() : nullptr;
+    if (!instance) FailOnOwner(stack);
+    return instance;
 }
 
 /// One call from Lua to one overload.
@@ -84,12 +92,15 @@ private:
 
     void Supply(void* const* arguments) override {
         const bool tookAll = ForEachInput([&](size_t i, int index) {
-            const Parameter& parameter = function.parameters[i];
-            if (stack.TryRead(index, {parameter.type, arguments[i]})) return true;
-            throw Error("argument {} ({}) {}", index - first + 1, parameter.name,
-                        stack.Mismatch(index, *parameter.type));
+            if (!stack.TryRead(index, {function.parameters[i].type, arguments[i]}))
+                FailOn(function.parameters[i], index);
+            return true;
         });
         if (!tookAll) throw Error("takes {} arguments, got {}", InputsAfter(0), last - first + 1);
+    }
+
+    [[noreturn]] void FailOn(const Parameter& parameter, int index) const {
+        throw Error("argument {} ({}) {}", index - first + 1, parameter.name, stack.Mismatch(index, *parameter.type));
     }
 
     void Collect(const void* result, void* const* arguments) override {
@@ -125,7 +136,6 @@ private:
 }
 
 const FunctionInfo& Choose(const LuaStack& stack, std::span<const FunctionInfo* const> overloads) {
-    if (overloads.size() == 1) return *overloads.front();
     const auto countFits = [&](const FunctionInfo* overload) { return Attempt(stack, *overload).CountFits(); };
     if (std::ranges::count_if(overloads, countFits) == 1) return **std::ranges::find_if(overloads, countFits);
     for (const Fit fit : {Fit::Exact, Fit::Convertible}) {
@@ -137,35 +147,37 @@ const FunctionInfo& Choose(const LuaStack& stack, std::span<const FunctionInfo* 
 
 }  // namespace
 
-int BoundFunction::Call(lua_State* state) const {
+int BoundFunction::Call(lua_State* state) const try {
     const LuaStack stack(core, state);
-    return Naming(*overloads.front(), [&] { return Attempt(stack, Choose(stack, overloads)).Run(); });
+    return Attempt(stack, overloads.size() == 1 ? *overloads.front() : Choose(stack, overloads)).Run();
+} catch (const std::exception& failure) {
+    FailIn(*overloads.front()->owner, overloads.front()->name, failure);
 }
 
-int BoundProperty::Get(lua_State* state) const {
+int BoundProperty::Get(lua_State* state) const try {
     const LuaStack stack(core, state);
-    return Naming(info, [&] {
-        Reflected* owner = OwnerOf(stack, info);
-        const ValueKind kind = info.type->kind;
-        if ((kind == ValueKind::List || kind == ValueKind::Event) && info.accessor->Address(owner))
-            core.binding->views.PushLive(state, info, owner ? UserdataAt<InstanceBox>(state, 1) : nullptr);
-        else
-            info.accessor->Read(owner, [&](const void* value) {
-                stack.Push(ValueRef{info.type, const_cast<void*>(value)});
-            });
-        return 1;
-    });
-}
-
-int BoundProperty::Set(lua_State* state) const {
-    const LuaStack stack(core, state);
-    return Naming(info, [&] {
-        if (info.scripts != Scripts::ReadWrite) throw Error("is read-only");
-        info.accessor->Write(OwnerOf(stack, info), [&](void* value) {
-            if (!stack.TryRead(3, {info.type, value})) throw Error("{}", stack.Mismatch(3, *info.type));
+    Reflected* owner = OwnerOf(stack, info);
+    const ValueKind kind = info.type->kind;
+    if ((kind == ValueKind::List || kind == ValueKind::Event) && info.accessor->Address(owner))
+        core.binding->views.PushLive(state, info, owner ? UserdataAt<InstanceBox>(state, 1) : nullptr);
+    else
+        info.accessor->Read(owner, [&](const void* value) {
+            stack.Push(ValueRef{info.type, const_cast<void*>(value)});
         });
-        return 0;
+    return 1;
+} catch (const std::exception& failure) {
+    FailIn(*info.owner, info.name, failure);
+}
+
+int BoundProperty::Set(lua_State* state) const try {
+    const LuaStack stack(core, state);
+    if (info.scripts != Scripts::ReadWrite) throw Error("is read-only");
+    info.accessor->Write(OwnerOf(stack, info), [&](void* value) {
+        if (!stack.TryRead(3, {info.type, value})) throw Error("{}", stack.Mismatch(3, *info.type));
     });
+    return 0;
+} catch (const std::exception& failure) {
+    FailIn(*info.owner, info.name, failure);
 }
 
 }  // namespace tamrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/script/lua_core.h"
 
 namespace tamrel {
@@ -20,7 +22,12 @@ public:
     void Push(std::string_view text) const { lua_pushlstring(state, text.data(), text.size()); }
 
     /// Tells whether the Lua value fitted. Runs no script.
-    bool TryRead(int index, ValueRef value, Fit fit = Fit::Convertible) const;
+    bool TryRead(int index, ValueRef value, Fit fit = Fit::Convertible) const {
+        // Most arguments are these, and the general way costs several times as much as reading one.
+        if (value.type->kind == ValueKind::Float) return ReadNumber(index, *static_cast<float*>(value.address));
+        if (value.type->kind == ValueKind::Double) return ReadNumber(index, *static_cast<double*>(value.address));
+        return ReadOther(index, value, fit);
+    }
 
     /// Why `TryRead` failed: "must be a number, got nil".
     std::string Mismatch(int index, const ValueType& type) const;
@@ -36,6 +43,16 @@ private:
     void PushRecord(const TypeInfo& type, void* record) const;
     void PushCallback(const CallbackBase& callback) const;
 
+    /// "Not a number" is refused here, once, so that it never gets into positions, sizes and times.
+    template <class Number>
+    bool ReadNumber(int index, Number& number) const {
+        const double read = lua_tonumber(state, index);
+        if (std::isnan(read) || lua_type(state, index) != LUA_TNUMBER) return false;
+        number = static_cast<Number>(read);
+        return true;
+    }
+
+    bool ReadOther(int index, ValueRef value, Fit fit) const;
     bool ReadInteger(int index, ValueRef value, Fit fit) const;
     bool ReadText(int index, ValueRef value, Fit fit) const;
     bool ReadFloats(int index, ValueRef value, Fit fit) const;

@@ -14,16 +14,6 @@ bool Store(ValueRef value, T from) {
     return true;
 }
 
-/// "Not a number" is refused here, once, so that it never gets into positions, sizes and times.
-template <class Number>
-bool ReadNumber(lua_State* state, int index, Number& number) {
-    if (lua_type(state, index) != LUA_TNUMBER) return false;
-    const double read = lua_tonumber(state, index);
-    if (std::isnan(read)) return false;
-    number = static_cast<Number>(read);
-    return true;
-}
-
 std::string_view TextAt(lua_State* state, int index) {
     size_t size = 0;
     const char* text = lua_tolstring(state, index, &size);
@@ -49,15 +39,15 @@ private:
 
 }  // namespace
 
-bool LuaStack::TryRead(int index, ValueRef value, Fit fit) const {
+bool LuaStack::ReadOther(int index, ValueRef value, Fit fit) const {
     const ValueType& type = *value.type;
     if (type.nullable && lua_isnoneornil(state, index)) return true;
     switch (type.kind) {
         case ValueKind::Bool: return lua_isboolean(state, index) && Store<bool>(value, lua_toboolean(state, index));
         case ValueKind::Integer:
         case ValueKind::Enum: return ReadInteger(index, value, fit);
-        case ValueKind::Float: return ReadNumber(state, index, *static_cast<float*>(value.address));
-        case ValueKind::Double: return ReadNumber(state, index, *static_cast<double*>(value.address));
+        case ValueKind::Float:
+        case ValueKind::Double: return TryRead(index, value);
         case ValueKind::Text:
         case ValueKind::TextView: return ReadText(index, value, fit);
         case ValueKind::Floats: return ReadFloats(index, value, fit);
@@ -80,7 +70,7 @@ bool LuaStack::TryRead(int index, ValueRef value, Fit fit) const {
 
 bool LuaStack::ReadInteger(int index, ValueRef value, Fit fit) const {
     double number = 0;
-    if (!ReadNumber(state, index, number) || std::abs(number) >= 0x1p63) return false;
+    if (!ReadNumber(index, number) || std::abs(number) >= 0x1p63) return false;
     const auto whole = static_cast<int64_t>(number);
     if (fit == Fit::Exact && static_cast<double>(whole) != number) return false;
     if (value.type->kind == ValueKind::Enum &&
@@ -102,7 +92,7 @@ bool LuaStack::ReadFloats(int index, ValueRef value, Fit fit) const {
     for (size_t i = 0; i < count; ++i) {
         const FieldOnTop field(state, index, layout.fields[i]);
         if (i >= layout.required && fit == Fit::Convertible && field.Missing()) continue;
-        if (!ReadNumber(state, -1, static_cast<float*>(value.address)[i])) return false;
+        if (!ReadNumber(-1, static_cast<float*>(value.address)[i])) return false;
     }
     return fit == Fit::Convertible || count == 4 || FieldOnTop(state, index, kAxisNames[count]).Missing();
 }

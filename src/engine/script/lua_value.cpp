@@ -7,18 +7,18 @@ namespace {
 
 constexpr int kMaxInheritance = 32;
 
-/// Replaces the table on top of the stack by its field, following `__index` tables without running any script.
-/// Tells false, with rubbish on top, when a metamethod would have to run.
-bool IndexWithoutScripts(lua_State* state, std::string_view name) {
-    for (int level = 0; level < kMaxInheritance && lua_istable(state, -1); ++level) {
-        lua_pushlstring(state, name.data(), name.size());
-        lua_rawget(state, -2);
-        const bool inherits = lua_isnil(state, -1) && luaL_getmetafield(state, -2, "__index");
-        lua_replace(state, inherits ? -3 : -2);
-        if (!inherits) return true;
-        lua_pop(state, 1);
-    }
-    return false;
+/// Pushes a field of the table on top of the stack, following `__index` tables without running any script, and gives
+/// its type. Gives `LUA_TNONE`, with rubbish on top, when a metamethod would have to run.
+int PushFieldWithoutScripts(lua_State* state, std::string_view name, int inheritance = 0) {
+    lua_pushlstring(state, name.data(), name.size());
+    lua_rawget(state, -2);
+    int type = lua_type(state, -1);
+    if (type != LUA_TNIL || !luaL_getmetafield(state, -2, "__index")) return type;
+    lua_replace(state, -2);
+    if (!lua_istable(state, -1) || inheritance == kMaxInheritance) return LUA_TNONE;
+    type = PushFieldWithoutScripts(state, name, inheritance + 1);
+    lua_replace(state, -2);
+    return type;
 }
 
 }  // namespace
@@ -55,18 +55,15 @@ bool LuaTable::InvokeMethod(std::string_view name, std::span<const ValueRef> arg
     if (!*this) return false;
     const LuaStack stack(*anchor->core);
     const LuaCore::Visit visit(stack.core);
-    const int table = anchor->reference;
-    lua_rawgeti(stack.state, LUA_REGISTRYINDEX, table);
-    if (!IndexWithoutScripts(stack.state, name)) {
-        const LuaTable self = *this;
-        const auto function = Get<LuaFunction>(name);
+    lua_rawgeti(stack.state, LUA_REGISTRYINDEX, anchor->reference);
+    int type = PushFieldWithoutScripts(stack.state, name);
+    if (type == LUA_TNONE) {
         lua_pop(stack.state, 1);
-        stack.Push(function);
-        stack.Push(self);
-    } else {
-        lua_rawgeti(stack.state, LUA_REGISTRYINDEX, table);
+        stack.Push(Get<LuaFunction>(name));
+        type = lua_type(stack.state, -1);
     }
-    if (!lua_isfunction(stack.state, -2)) return false;
+    if (type != LUA_TFUNCTION) return false;
+    lua_insert(stack.state, -2);
     for (const ValueRef argument : arguments) stack.Push(argument);
     visit.Call(static_cast<int>(arguments.size()) + 1, 0);
     return true;

@@ -87,7 +87,8 @@ TEST_F(Templates, NameTheFileTheObjectAndTheFieldOfAMistake) {
         {R"("colour": 1)", R"(there is no field "colour")"},
     };
     for (const auto& [fields, message] : cases) {
-        Bundle& bundle = MakeBundle("ui/bag", {{"bag.json", R"({"name": "Bag", "children": [{"name": "Close", )" + fields + "}]}"}});
+        Bundle& bundle =
+            MakeBundle("ui/bag", {{"bag.json", R"({"name": "Bag", "children": [{"name": "Close", )" + fields + "}]}"}});
         const size_t objects = ObjectTable::All().size();
         EXPECT_FAILS(bundle.Assets().Load<SceneObject>("bag"), "ui/bag.json: object \"Bag/Close\": " + message);
         EXPECT_EQ(ObjectTable::All().size(), objects) << fields;

@@ -39,13 +39,20 @@ protected:
             .Property("changed", &Grid::changed)
             .Method("GetPath", &Grid::GetPath, "from", "route", "to")
             .Function("CloseMachine", [this] { lua.reset(); })
-            .Function("Run", [](const Action& action) { action(); }, "action")
-            .Function("Kind", [](const std::string&) { return "text"; }, "text")
-            .Function("Kind", [](int) { return "int"; }, "number")
-            .Function("Kind", [](float) { return "float"; }, "number")
-            .Function("Kind", [](Vector2) { return "flat"; }, "vector")
-            .Function("Kind", [](Vector3) { return "deep"; }, "vector")
-            .Function("Kind", [](Cell&, bool) { return "cell"; }, "cell", "flag");
+            .Function(
+                "Run", [](const Action& action) { action(); }, "action")
+            .Function(
+                "Kind", [](const std::string&) { return "text"; }, "text")
+            .Function(
+                "Kind", [](int) { return "int"; }, "number")
+            .Function(
+                "Kind", [](float) { return "float"; }, "number")
+            .Function(
+                "Kind", [](Vector2) { return "flat"; }, "vector")
+            .Function(
+                "Kind", [](Vector3) { return "deep"; }, "vector")
+            .Function(
+                "Kind", [](Cell&, bool) { return "cell"; }, "cell", "flag");
         grid = RunLua<Ref<Grid>>("grid = SceneObject.New('map'):AddComponent(Grid) return grid");
     }
 
@@ -62,7 +69,8 @@ TEST_F(Binding, FollowsItsConventions) {
              "local found, route = grid:GetPath(2, 4)  return found and route.Count == 3 and route[2].x == 4",
              "local _, route = grid:GetPath(2, nil, 4)  return #route == 3",
              "local _, route = grid:GetPath(2)  return route.Count == 1",
-             "return Grid.Kind('1') .. Grid.Kind(1) .. Grid.Kind(1.5) .. Grid.Kind(Cell.New(1), true) == 'textintfloatcell'",
+             "return Grid.Kind('1') .. Grid.Kind(1) .. Grid.Kind(1.5) .. Grid.Kind(Cell.New(1), true) == "
+             "'textintfloatcell'",
              "return Grid.Kind({x = 1, y = 2}) .. Grid.Kind(Vector3.New(1, 2, 3)) == 'flatdeep'",
              "grid.sceneObject.name = 'a\\0b'  return grid.name == 'a\\0b'",
              "grid.cost = print  return grid.cost == print",
@@ -121,8 +129,8 @@ TEST_F(Binding, TurnsAnyUseOfADestroyedObjectIntoAnError) {
     RunLua(R"(
         other = SceneObject.New("takes the slots"):AddComponent(Grid)
         assert(IsNull(grid) and grid ~= other and tostring(grid) == 'Grid (destroyed)'))");
-    for (const char* use : {"return grid.side", "grid.side = 1", "grid:GetPath(1)", "marks:Add(1)", "other.marks = marks",
-                            "other.transform:SetParent(place)"})
+    for (const char* use : {"return grid.side", "grid.side = 1", "grid:GetPath(1)", "marks:Add(1)",
+                            "other.marks = marks", "other.transform:SetParent(place)"})
         EXPECT_FAILS(RunLua(use), "destroyed") << use;
 }
 
