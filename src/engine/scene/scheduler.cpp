@@ -48,12 +48,14 @@ void Scheduler::RunStarts() {
 void Scheduler::RunTicks(Component::TickKind kind, const Frame& frame) {
     constexpr void (Component::*kCallbacks[])(const Frame&) = {&Component::FixedTick, &Component::Tick,
                                                                &Component::LateTick};
+    // g++ 12 miscompiles a call straight through an element of this array when it checks the index.
+    const auto callback = kCallbacks[kind];
     RunStarts();
     CloseGaps(kind);
     // By index and up to the present end: whatever joins during the pass waits for the next one.
     const std::vector<Component*>& entries = lists[kind].entries;
     for (size_t i = 0, end = entries.size(); i < end; ++i)
-        if (Component* component = entries[i]) component->Guard([&] { (component->*kCallbacks[kind])(frame); });
+        if (Component* component = entries[i]) component->Guard([&] { (component->*callback)(frame); });
 }
 
 void Scheduler::CloseGaps(Component::TickKind kind) {
