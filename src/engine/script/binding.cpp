@@ -34,15 +34,15 @@ inline const BoundClass::Member& MemberOf(lua_State* state) {
 
 inline int GetMember(lua_State* state) {
     const BoundClass::Member& member = MemberOf(state);
-    if (member.property) return member.property->Get(state);
+    if (member.property.info) return member.property.Get(state);
     lua_rawgeti(state, LUA_REGISTRYINDEX, member.value);
     return 1;
 }
 
 inline int SetMember(lua_State* state) {
     const BoundClass::Member& member = MemberOf(state);
-    if (!member.property) throw Error("{}.{}: is read-only", ClassOf(state).type.name, member.name);
-    return member.property->Set(state);
+    if (!member.property.info) throw Error("{}.{}: is read-only", ClassOf(state).type.name, member.name);
+    return member.property.Set(state);
 }
 
 int CallFunction(lua_State* state) {
@@ -131,15 +131,15 @@ std::vector<BoundClass::Member> Binding::BindMembers(const TypeInfo& type) {
     for (const auto& function : type.functions) {
         if (!function->visibleToScripts) continue;
         PushFunction(type, function->name);
-        members.push_back({Intern(state, function->name), nullptr, luaL_ref(state, LUA_REGISTRYINDEX)});
+        members.push_back({Intern(state, function->name), {}, luaL_ref(state, LUA_REGISTRYINDEX)});
     }
     for (const auto& property : type.properties) {
         if (property->scripts == Scripts::Hidden) continue;
-        members.push_back({Intern(state, property->name), &properties.emplace_back(BoundProperty{core, *property})});
+        members.push_back({Intern(state, property->name), {&core, property.get()}});
     }
     for (const EnumValue& value : type.values) {
         lua_pushnumber(state, static_cast<double>(value.value));
-        members.push_back({Intern(state, value.name), nullptr, luaL_ref(state, LUA_REGISTRYINDEX)});
+        members.push_back({Intern(state, value.name), {}, luaL_ref(state, LUA_REGISTRYINDEX)});
     }
     return members;
 }

@@ -44,7 +44,6 @@ private:
 
     LuaCore& core;
     std::deque<BoundFunction> functions;
-    std::deque<BoundProperty> properties;
     std::unordered_map<const TypeInfo*, BoundClass> boundClasses;
 
     // Slots of the Lua registry.

@@ -13,7 +13,7 @@ class BoundClass {
 public:
     struct Member {
         const char* name = nullptr;  ///< Lua's own copy, which must be kept from collection.
-        const BoundProperty* property = nullptr;
+        BoundProperty property;
         int value = LUA_NOREF;  ///< Without a property: the registry slot of a function or a number.
     };
 

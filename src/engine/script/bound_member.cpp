@@ -155,29 +155,27 @@ int BoundFunction::Call(lua_State* state) const try {
 }
 
 int BoundProperty::Get(lua_State* state) const try {
-    const LuaStack stack(core, state);
-    Reflected* owner = OwnerOf(stack, info);
-    const ValueKind kind = info.type->kind;
-    if ((kind == ValueKind::List || kind == ValueKind::Event) && info.accessor->Address(owner))
-        core.binding->views.PushLive(state, info, owner ? UserdataAt<InstanceBox>(state, 1) : nullptr);
+    const LuaStack stack(*core, state);
+    Reflected* owner = OwnerOf(stack, *info);
+    const ValueKind kind = type->kind;
+    if ((kind == ValueKind::List || kind == ValueKind::Event) && accessor->Address(owner))
+        core->binding->views.PushLive(state, *info, owner ? UserdataAt<InstanceBox>(state, 1) : nullptr);
     else
-        info.accessor->Read(owner, [&](const void* value) {
-            stack.Push(ValueRef{info.type, const_cast<void*>(value)});
-        });
+        accessor->Read(owner, [&](const void* value) { stack.Push(ValueRef{type, const_cast<void*>(value)}); });
     return 1;
 } catch (const std::exception& failure) {
-    FailIn(*info.owner, info.name, failure);
+    FailIn(*info->owner, info->name, failure);
 }
 
 int BoundProperty::Set(lua_State* state) const try {
-    const LuaStack stack(core, state);
-    if (info.scripts != Scripts::ReadWrite) throw Error("is read-only");
-    info.accessor->Write(OwnerOf(stack, info), [&](void* value) {
-        if (!stack.TryRead(3, {info.type, value})) throw Error("{}", stack.Mismatch(3, *info.type));
+    const LuaStack stack(*core, state);
+    if (info->scripts != Scripts::ReadWrite) throw Error("is read-only");
+    accessor->Write(OwnerOf(stack, *info), [&](void* value) {
+        if (!stack.TryRead(3, {type, value})) throw Error("{}", stack.Mismatch(3, *type));
     });
     return 0;
 } catch (const std::exception& failure) {
-    FailIn(*info.owner, info.name, failure);
+    FailIn(*info->owner, info->name, failure);
 }
 
 }  // namespace tamrel

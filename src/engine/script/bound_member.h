@@ -26,8 +26,12 @@ struct BoundProperty {
     /// The owner is argument 1 and the value is argument 3.
     int Set(lua_State* state) const;
 
-    LuaCore& core;
-    const PropertyInfo& info;
+    LuaCore* core = nullptr;
+    const PropertyInfo* info = nullptr;
+
+    // Copied from `info`, to spare every access a chain of loads.
+    const Accessor* accessor = info ? info->accessor.get() : nullptr;
+    const ValueType* type = info ? info->type : nullptr;
 };
 
 }  // namespace tamrel

@@ -73,7 +73,8 @@ std::vector<const TypeInfo*> ByName(const Registry& types) {
 std::string Notes(const PropertyInfo& property) {
     Texts notes;
     if (property.isSetting) notes.emplace_back(property.scripts == Scripts::Hidden ? "setting only" : "setting");
-    if (property.scripts == Scripts::ReadOnly && property.type->kind != ValueKind::Event) notes.emplace_back("read-only");
+    if (property.scripts == Scripts::ReadOnly && property.type->kind != ValueKind::Event)
+        notes.emplace_back("read-only");
     return notes.empty() ? "" : fmt::format(" ({})", Joined(notes));
 }
 
@@ -81,15 +82,19 @@ std::string Section(const TypeInfo& type) {
     std::string text = fmt::format("\n## {}\n\n", type.name);
     if (type.base) text += fmt::format("- derives from `{}`\n", type.base->name);
     if (!type.visibleToScripts) text += "- for templates only\n";
-    for (const AssetLoader& loader : type.loaders) text += fmt::format("- loads from `.{}`\n", fmt::join(loader.formats, "`, `."));
-    for (const EnumValue& value : type.values) text += fmt::format("- `{}.{} = {}`\n", type.name, value.name, value.value);
+    for (const AssetLoader& loader : type.loaders)
+        text += fmt::format("- loads from `.{}`\n", fmt::join(loader.formats, "`, `."));
+    for (const EnumValue& value : type.values)
+        text += fmt::format("- `{}.{} = {}`\n", type.name, value.name, value.value);
     for (const auto& property : type.properties) {
         if (!property->isSetting && !type.visibleToScripts) continue;
-        text += fmt::format("- `{}.{}: {}`{}\n", property->isStatic ? type.name : "", property->name, LuaType(*property->type), Notes(*property));
+        text += fmt::format("- `{}.{}: {}`{}\n", property->isStatic ? type.name : "", property->name,
+                            LuaType(*property->type), Notes(*property));
     }
     for (const auto& function : type.functions) {
         if (!function->visibleToScripts || !type.visibleToScripts) continue;
-        text += fmt::format("- `{}{}{}`\n", function->isStatic ? type.name + "." : ":", function->name, Signature(*function, false));
+        text += fmt::format("- `{}{}{}`\n", function->isStatic ? type.name + "." : ":", function->name,
+                            Signature(*function, false));
     }
     return text;
 }
@@ -127,7 +132,8 @@ std::string WriteReferencePage(const Registry& types) {
 
 std::string WriteEditorStubs(const Registry& types) {
     std::string stubs = "---@meta\n-- Written by scripts/write-reference from the type registry.\n";
-    for (const TypeInfo* type : ByName(types)) stubs += type->kind == TypeInfo::Kind::Enum ? EnumStub(*type) : ClassStub(*type);
+    for (const TypeInfo* type : ByName(types))
+        stubs += type->kind == TypeInfo::Kind::Enum ? EnumStub(*type) : ClassStub(*type);
     return stubs;
 }
 
