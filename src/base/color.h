@@ -27,6 +27,11 @@ struct Color32 {
 Color32 ToColor32(Color color);
 Color ToColor(Color32 color);
 
+inline Color32 Multiply(Color32 a, Color32 b) {
+    const auto of = [](int x, int y) { return static_cast<uint8_t>((x * y + 127) / 255); };
+    return {of(a.r, b.r), of(a.g, b.g), of(a.b, b.b), of(a.a, b.a)};
+}
+
 /// Reads "#rgb", "#rgba", "#rrggbb", "#rrggbbaa" and the basic HTML colour names.
 std::optional<Color> ParseColor(std::string_view text);
 

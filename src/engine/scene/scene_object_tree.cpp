@@ -83,6 +83,7 @@ void SceneObject::RefreshActive() {
 void SceneObject::UpdateActiveFlags(std::vector<Component*>& affected) {
     const bool active = activeSelf && !dying && (parent ? parent->activeInHierarchy : scene != nullptr);
     if (std::exchange(activeInHierarchy, active) == active) return;
+    transform->OnActiveChanged();
     // The transform, which comes first, has no life cycle.
     affected.insert(affected.end(), components.begin() + 1, components.end());
     for (SceneObject* child : Children()) child->UpdateActiveFlags(affected);

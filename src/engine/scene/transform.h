@@ -70,6 +70,9 @@ protected:
     /// This transform or one above it has changed since `LocalToWorld` was last read. Must not change any transform.
     virtual void OnMoved() {}
 
+    /// The object has turned active or inactive; its components hear of it afterwards. Must not change any object.
+    virtual void OnActiveChanged() {}
+
     /// This transform has replaced another on an existing object, and has its place.
     virtual void OnReplaced() {}
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+
+#include "engine/ui/events/handlers.h"
+
+namespace tamrel {
+
+class Engine;
+
+/// The service that turns the device's input into events on scene objects, in the order in which it happened.
+class EventSystem {
+public:
+    explicit EventSystem(Engine& engine);
+
+    /// How many pixels a press moves before it is a drag.
+    float dragThreshold = 10;
+
+    /// The object that has the keyboard.
+    SceneObject* Selected() const { return selected; }
+
+    /// Tells the old object and then the new one, which may be null.
+    void Select(SceneObject* object);
+
+    /// Null for a finger that is not on the screen, and for a mouse button that has not been used.
+    std::shared_ptr<PointerData> FindPointer(int id) const;
+    bool IsPointerOverUI(int id) const;
+
+private:
+    struct Pointer {
+        std::shared_ptr<PointerData> data = std::make_shared<PointerData>();
+        std::vector<Ref<SceneObject>> entered;  ///< From the hovered object upwards.
+    };
+
+    void Update();
+    void ForgetInactive();
+    void Take(const DeviceEvent& event);
+    void TakeKey(const DeviceEvent& event);
+
+    Pointer& PointerFor(const DeviceEvent& event);
+    void MoveTo(Pointer& pointer, Vector2 position);
+    void Hover(Pointer& pointer, SceneObject* object);
+    void Press(PointerData& data);
+    void Drag(PointerData& data);
+    void Release(PointerData& data);
+    void Lift(int id);
+    void CancelPresses();
+    bool IsBeingDragged(const SceneObject* object) const;
+
+    std::map<int, Pointer> pointers;
+    Ref<SceneObject> selected;
+    std::shared_ptr<EventData> plainData = std::make_shared<EventData>();
+    bool shift = false, control = false;
+
+    struct {
+        Ref<SceneObject> object;
+        double time = 0;
+        int count = 0;
+    } lastPress;
+};
+
+}  // namespace tamrel

@@ -1,0 +1,56 @@
+#include "engine/ui/events/raycast.h"
+
+#include <ranges>
+
+#include "engine/scene/engine.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/canvas_system.h"
+#include "engine/ui/events/handlers.h"
+#include "engine/ui/graphics/graphic.h"
+
+namespace tamrel {
+namespace {
+
+/// Filters reach as far as masks do: down to the next canvas that sorts by itself.
+bool PassesFilters(const Graphic& graphic, const Canvas& canvas, Vector2 point, const Camera* camera) {
+    bool allowed = InheritedGroup(graphic.Owner()).blocksRaycasts;
+    for (const SceneObject* object = &graphic.Owner(); allowed && object; object = object->Parent()) {
+        ForEachRunning<HitFilter>(*object, [&](const HitFilter& filter) { allowed &= filter.AllowsHit(point, camera); });
+        if (object == &canvas.Owner()) break;
+    }
+    return allowed;
+}
+
+/// Goes on while `take` returns true.
+void VisitHits(Vector2 point, FunctionRef<bool(RaycastHit)> take) {
+    for (Canvas* canvas : Service<CanvasSystem>().BackToFront() | std::views::reverse) {
+        if (!canvas->receivesEvents) continue;
+        Camera* camera = canvas->EventCamera();
+        for (const Graphic* graphic : canvas->Graphics() | std::views::reverse)
+            if (graphic->raycastTarget && graphic->GetRectTransform().ContainsScreenPoint(point, camera) &&
+                PassesFilters(*graphic, *canvas, point, camera) && !take({&graphic->Owner(), camera}))
+                return;
+    }
+}
+
+}  // namespace
+
+std::vector<RaycastHit> RaycastAll(Vector2 screenPoint) {
+    std::vector<RaycastHit> hits;
+    VisitHits(screenPoint, [&](RaycastHit hit) {
+        hits.push_back(hit);
+        return true;
+    });
+    return hits;
+}
+
+RaycastHit Raycast(Vector2 screenPoint) {
+    RaycastHit front;
+    VisitHits(screenPoint, [&](RaycastHit hit) {
+        front = hit;
+        return false;
+    });
+    return front;
+}
+
+}  // namespace tamrel

@@ -1,0 +1,12 @@
+#include "engine/ui/types.h"
+
+namespace tamrel {
+
+void RegisterUITypes(Registry& types) {
+    RegisterLayoutTypes(types);
+    RegisterCanvasTypes(types);
+    RegisterGraphicTypes(types);
+    RegisterEventTypes(types);
+}
+
+}  // namespace tamrel
