@@ -26,6 +26,8 @@ void AddRunOptions(CLI::App& command, RunOptions& options) {
     command.add_option_function<std::string>(
         "--size", [&](const std::string& text) { ParseSize(text, options.runtime); },
         "The screen's size, 1280x720 by default");
+    command.add_option("--input", options.runtime.inputFile, "Replay pointer, key and text events from this file")
+        ->check(CLI::ExistingFile);
     command.add_option("--step", options.pacing.step, "Seconds of game time a frame; frames run unpaced")
         ->check(CLI::Range(0.0, 86400.0));
     command.add_option("--frames", options.pacing.frames, "Quit after this many frames")->check(CLI::NonNegativeNumber);

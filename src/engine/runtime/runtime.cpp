@@ -8,8 +8,10 @@
 #include "engine/media/audio.h"
 #include "engine/media/types.h"
 #include "engine/render/types.h"
+#include "engine/runtime/device_link.h"
 #include "engine/scene/types.h"
 #include "engine/text/types.h"
+#include "engine/ui/types.h"
 
 namespace tamrel {
 namespace {
@@ -21,6 +23,8 @@ void RegisterEngineTypes(Registry& types) {
     RegisterTextTypes(types);
     RegisterAnimationTypes(types);
     RegisterMediaTypes(types);
+    RegisterUITypes(types);
+    RegisterDeviceTypes(types);
 }
 
 }  // namespace
@@ -29,6 +33,7 @@ Runtime::Runtime(const Options& options) {
     RegisterEngineTypes(engine.Types());
     engine.Provide(std::make_unique<Preferences>(PathUnder(options.dataFolder, "preferences")));
     engine.Service<Scenes>().read = ReadNamedScene;
+    ConnectDevice(engine, options.inputFile);
     if (!options.headless) engine.Service<Audio>().UseDevice();
 }
 

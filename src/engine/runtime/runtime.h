@@ -13,6 +13,7 @@ public:
         std::string dataFolder;
         bool headless = true;
         int width = 1280, height = 720;
+        std::string inputFile;  ///< Events to replay; see `Replay`.
     };
 
     explicit Runtime(const Options& options);

@@ -45,8 +45,11 @@ void Batcher::Gather() {
 void Batcher::Touch(const Graphic& graphic, bool restyled) {
     if (orderDirty || itemsAreNew) return;
     // A graphic that a disabled canvas hides still remembers the item that it had before.
-    const auto isOwn = [&](int index) { return size_t(index) < content.items.size() && content.items[index].graphic == &graphic; };
-    for (int index = graphic.firstItem; isOwn(index); index = nextOfGraphic[index]) Refresh(content.items[index], restyled);
+    const auto isOwn = [&](int index) {
+        return size_t(index) < content.items.size() && content.items[index].graphic == &graphic;
+    };
+    for (int index = graphic.firstItem; isOwn(index); index = nextOfGraphic[index])
+        Refresh(content.items[index], restyled);
 }
 
 void Batcher::Refresh(CanvasItem& item, bool restyled) {

@@ -14,7 +14,9 @@ namespace tamrel {
 Canvas::Canvas() : batcher(std::make_unique<Batcher>(*this)) {}
 Canvas::~Canvas() = default;
 
-Camera* Canvas::GetCamera() const { return camera; }
+Camera* Canvas::GetCamera() const {
+    return camera;
+}
 
 void Canvas::SetMode(CanvasMode to) {
     if (Change(mode, to)) Regroup();
@@ -69,8 +71,8 @@ void Canvas::Fit() {
 }
 
 void Canvas::StandBefore(const Camera& viewer, float height) {
-    const float halfView = viewer.orthographic ? viewer.orthographicSize
-                                               : planeDistance * std::tan(glm::radians(viewer.fieldOfView / 2));
+    const float halfView =
+        viewer.orthographic ? viewer.orthographicSize : planeDistance * std::tan(glm::radians(viewer.fieldOfView / 2));
     const Transform& eye = viewer.GetTransform();
     Transform& own = GetTransform();
     own.SetLocalScale(Vector3(2 * halfView / height));
@@ -85,7 +87,9 @@ void Canvas::SetScaleFactor(float to) {
     for (Graphic* graphic : Owner().GetComponentsInChildren<Graphic>()) graphic->Guard([&] { graphic->SetAllDirty(); });
 }
 
-const std::vector<Ref<Graphic>>& Canvas::Graphics() { return batcher->Graphics(); }
+const std::vector<Ref<Graphic>>& Canvas::Graphics() {
+    return batcher->Graphics();
+}
 
 void Canvas::MarkOrderDirty(const SceneObject& object) {
     if (Canvas* canvas = Around(object)) canvas->batcher->MarkOrderDirty();

@@ -25,8 +25,11 @@ struct Roles {
 
     explicit Roles(const SceneObject& object) {
         for (Component* component : std::span(object.Components()).subspan(1)) {
-            const auto plays = [component]<class Role>(Role*& role) { return !role && (role = dynamic_cast<Role*>(component)); };
-            if (component->Running() && (plays(graphic) || plays(group) || plays(rectMask) || plays(stencilMask))) continue;
+            const auto plays = [component]<class Role>(Role*& role) {
+                return !role && (role = dynamic_cast<Role*>(component));
+            };
+            if (component->Running() && (plays(graphic) || plays(group) || plays(rectMask) || plays(stencilMask)))
+                continue;
             plays(canvas);
         }
     }
@@ -34,12 +37,14 @@ struct Roles {
 
 class Gatherer {
 public:
-    Gatherer(Canvas& canvas, CanvasContent& content) : canvas(canvas), root(canvas.Root().GetTransform()), content(content) {}
+    Gatherer(Canvas& canvas, CanvasContent& content)
+        : canvas(canvas), root(canvas.Root().GetTransform()), content(content) {}
 
     void Visit(const SceneObject& object, Scope scope) {
         if (!object.ActiveInHierarchy()) return;
         const Roles roles(object);
-        if (roles.canvas && roles.canvas != &canvas && (!roles.canvas->Running() || roles.canvas->OverridesSorting())) return;
+        if (roles.canvas && roles.canvas != &canvas && (!roles.canvas->Running() || roles.canvas->OverridesSorting()))
+            return;
         if (roles.group) scope.group = scope.group.Inside(*roles.group);
 
         Graphic* graphic = roles.graphic;

@@ -70,7 +70,8 @@ CanvasSystem::Rank CanvasSystem::RankOf(Canvas& canvas) {
     const float depth = camera ? camera->depth : 0;
     const float nearness = camera ? TransformPoint(camera->ViewMatrix(), canvas.Root().GetTransform().Position()).z : 0;
     const auto ordered = [](float number) { return std::isnan(number) ? 0 : number; };
-    return {canvas.IsOverlay(), ordered(depth), canvas.sorting.layer.Rank(), canvas.sorting.order, ordered(nearness), canvas.Id()};
+    return {canvas.IsOverlay(),   ordered(depth),    canvas.sorting.layer.Rank(),
+            canvas.sorting.order, ordered(nearness), canvas.Id()};
 }
 
 const std::vector<Canvas*>& CanvasSystem::BackToFront() {

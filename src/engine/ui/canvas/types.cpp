@@ -11,15 +11,24 @@ namespace {
 
 constexpr Scripts kOpen = Scripts::ReadWrite;
 
-int OrderOf(const Canvas& canvas) { return canvas.sorting.order; }
-void SetOrder(Canvas& canvas, int order) { canvas.sorting.order = order; }
-std::string LayerOf(const Canvas& canvas) { return canvas.sorting.layer.Name(); }
-void SetLayer(Canvas& canvas, std::string name) { canvas.sorting.layer = SortingLayer(name); }
+int OrderOf(const Canvas& canvas) {
+    return canvas.sorting.order;
+}
+void SetOrder(Canvas& canvas, int order) {
+    canvas.sorting.order = order;
+}
+std::string LayerOf(const Canvas& canvas) {
+    return canvas.sorting.layer.Name();
+}
+void SetLayer(Canvas& canvas, std::string name) {
+    canvas.sorting.layer = SortingLayer(name);
+}
 
 }  // namespace
 
 void RegisterCanvasTypes(Registry& types) {
-    types.Enum<CanvasMode>("CanvasMode", {{"Overlay", CanvasMode::Overlay}, {"Camera", CanvasMode::Camera}, {"World", CanvasMode::World}});
+    types.Enum<CanvasMode>(
+        "CanvasMode", {{"Overlay", CanvasMode::Overlay}, {"Camera", CanvasMode::Camera}, {"World", CanvasMode::World}});
     types.Component<Canvas, UIComponent>("Canvas")
         .Setting("mode", &Canvas::Mode, &Canvas::SetMode, kOpen)
         .Setting("camera", &Canvas::GetCamera, &Canvas::SetCamera, kOpen)

@@ -1,6 +1,7 @@
 #include "engine/ui/events/event_system.h"
 
 #include "engine/host/device.h"
+#include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/events/raycast.h"
 #include "engine/ui/layout/ui_component.h"
@@ -22,7 +23,9 @@ struct KeyMeaning {
 constexpr KeyMeaning kKeyMeanings[] = {{Key::Left, Move, {-1, 0}}, {Key::Right, Move, {1, 0}}, {Key::Up, Move, {0, 1}},
                                        {Key::Down, Move, {0, -1}}, {Key::Enter, Submit},       {Key::Escape, Cancel}};
 
-bool IsActive(const SceneObject* object) { return object && object->ActiveInHierarchy(); }
+bool IsActive(const SceneObject* object) {
+    return object && object->ActiveInHierarchy();
+}
 
 SceneObject* SelectableAt(SceneObject* start) {
     SceneObject* object = FindHandler(start, EventType::Select);
@@ -126,7 +129,8 @@ void EventSystem::Press(PointerData& data) {
     data.pressed = FindHandler(data.hovered, PointerDown);
     if (!data.pressed) data.pressed = data.clicked ? data.clicked.Get() : FindHandler(data.hovered, PointerUp);
 
-    const bool repeated = lastPress.object.Get() == data.pressed && data.pressTime - lastPress.time < kRepeatedPressSeconds;
+    const bool repeated =
+        lastPress.object.Get() == data.pressed && data.pressTime - lastPress.time < kRepeatedPressSeconds;
     data.clickCount = repeated ? lastPress.count + 1 : 1;
     lastPress = {data.pressed, data.pressTime, data.clickCount};
 

@@ -25,7 +25,8 @@ void EventTrigger::Remove(EventType type) {
 }
 
 bool EventTrigger::Takes(EventType type) const {
-    return std::ranges::any_of(entries, [type](const auto& entry) { return entry && GestureOf(entry->type) == GestureOf(type); });
+    return std::ranges::any_of(
+        entries, [type](const auto& entry) { return entry && GestureOf(entry->type) == GestureOf(type); });
 }
 
 void EventTrigger::Run(EventType type, EventData& data) {

@@ -25,18 +25,19 @@ constexpr Route MakeRoute() {
 
 /// In the order of `EventType`.
 constexpr Route kRoutes[] = {
-    ROUTE(PointerEnter, PointerData), ROUTE(PointerExit, PointerData),  ROUTE(PointerDown, PointerData),
-    ROUTE(PointerUp, PointerData),    ROUTE(PointerClick, PointerData), ROUTE(Drag, PointerData),
-    ROUTE(Drop, PointerData),         ROUTE(Scroll, PointerData),       ROUTE(UpdateSelected, EventData),
-    ROUTE(Select, EventData),         ROUTE(Deselect, EventData),       ROUTE(Move, EventData),
-    ROUTE(PotentialDrag, PointerData), ROUTE(BeginDrag, PointerData),   ROUTE(EndDrag, PointerData),
-    ROUTE(Submit, EventData),         ROUTE(Cancel, EventData),
+    ROUTE(PointerEnter, PointerData),  ROUTE(PointerExit, PointerData),  ROUTE(PointerDown, PointerData),
+    ROUTE(PointerUp, PointerData),     ROUTE(PointerClick, PointerData), ROUTE(Drag, PointerData),
+    ROUTE(Drop, PointerData),          ROUTE(Scroll, PointerData),       ROUTE(UpdateSelected, EventData),
+    ROUTE(Select, EventData),          ROUTE(Deselect, EventData),       ROUTE(Move, EventData),
+    ROUTE(PotentialDrag, PointerData), ROUTE(BeginDrag, PointerData),    ROUTE(EndDrag, PointerData),
+    ROUTE(Submit, EventData),          ROUTE(Cancel, EventData),
 };
 
 #undef ROUTE
 
 const Route& RouteOf(EventType type) {
-    if (static_cast<size_t>(type) >= std::size(kRoutes)) throw Error("there is no event type {}", static_cast<int>(type));
+    if (static_cast<size_t>(type) >= std::size(kRoutes))
+        throw Error("there is no event type {}", static_cast<int>(type));
     return kRoutes[static_cast<size_t>(type)];
 }
 

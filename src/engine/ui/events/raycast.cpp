@@ -15,7 +15,8 @@ namespace {
 bool PassesFilters(const Graphic& graphic, const Canvas& canvas, Vector2 point, const Camera* camera) {
     bool allowed = InheritedGroup(graphic.Owner()).blocksRaycasts;
     for (const SceneObject* object = &graphic.Owner(); allowed && object; object = object->Parent()) {
-        ForEachRunning<HitFilter>(*object, [&](const HitFilter& filter) { allowed &= filter.AllowsHit(point, camera); });
+        ForEachRunning<HitFilter>(*object,
+                                  [&](const HitFilter& filter) { allowed &= filter.AllowsHit(point, camera); });
         if (object == &canvas.Owner()) break;
     }
     return allowed;

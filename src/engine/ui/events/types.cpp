@@ -21,7 +21,9 @@ void RegisterEventData(Registry& types) {
         {"PotentialDrag", PotentialDrag}, {"BeginDrag", BeginDrag}, {"EndDrag", EndDrag}, {"Submit", Submit},
         {"Cancel", Cancel}});
     // clang-format on
-    types.Enum<PointerButton>("PointerButton", {{"Left", PointerButton::Left}, {"Right", PointerButton::Right}, {"Middle", PointerButton::Middle}});
+    types.Enum<PointerButton>(
+        "PointerButton",
+        {{"Left", PointerButton::Left}, {"Right", PointerButton::Right}, {"Middle", PointerButton::Middle}});
 
     constexpr Scripts kReadOnly = Scripts::ReadOnly;
     types.Class<EventData>("EventData").Property("direction", &EventData::direction, kReadOnly);
@@ -44,7 +46,9 @@ void RegisterEventData(Registry& types) {
         .Property("clickCount", &PointerData::clickCount, kReadOnly);
 }
 
-EventSystem& Events() { return Service<EventSystem>(); }
+EventSystem& Events() {
+    return Service<EventSystem>();
+}
 
 std::vector<Ref<SceneObject>> ObjectsAt(Vector2 screenPoint) {
     std::vector<Ref<SceneObject>> objects;
@@ -67,9 +71,13 @@ void RegisterEventTypes(Registry& types) {
         .Method("Clear", &EventTrigger::Clear);
 
     types.Static("EventSystem")
-        .StaticProperty("selected", [] { return Events().Selected(); }, [](SceneObject* to) { Events().Select(to); })
-        .StaticProperty("dragThreshold", [] { return Events().dragThreshold; }, [](float to) { Events().dragThreshold = to; })
-        .Function("IsPointerOverUI", [](std::optional<int> id) { return Events().IsPointerOverUI(id.value_or(kMouseLeft)); }, "pointerId")
+        .StaticProperty(
+            "selected", [] { return Events().Selected(); }, [](SceneObject* to) { Events().Select(to); })
+        .StaticProperty(
+            "dragThreshold", [] { return Events().dragThreshold; }, [](float to) { Events().dragThreshold = to; })
+        .Function(
+            "IsPointerOverUI", [](std::optional<int> id) { return Events().IsPointerOverUI(id.value_or(kMouseLeft)); },
+            "pointerId")
         .Function("RaycastAll", &ObjectsAt, "screenPoint");
 }
 

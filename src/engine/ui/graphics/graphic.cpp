@@ -11,7 +11,7 @@ namespace tamrel {
 namespace {
 
 /// Drops triangles that cannot be drawn, so that one graphic's mistake does not cost the others in its batch.
-void Finish(GraphicLayer& layer) {
+void CheckAndMeasure(GraphicLayer& layer) {
     MeshBuilder& mesh = layer.mesh;
     const auto outside = [&](uint32_t index) { return index >= mesh.vertices.size(); };
     if (mesh.indices.size() % 3 != 0 || std::ranges::any_of(mesh.indices, outside)) {
@@ -32,7 +32,9 @@ void Graphic::SetColor(Color to) {
     if (Change(color, to)) SetVerticesDirty();
 }
 
-Tween& Graphic::ColorTo(Color end, float seconds) { return Animate(*this, &Graphic::GetColor, &Graphic::SetColor, end, seconds); }
+Tween& Graphic::ColorTo(Color end, float seconds) {
+    return Animate(*this, &Graphic::GetColor, &Graphic::SetColor, end, seconds);
+}
 
 Tween& Graphic::FadeTo(float alpha, float seconds) {
     return AnimateAlpha(*this, &Graphic::GetColor, &Graphic::SetColor, alpha, seconds);
@@ -45,12 +47,17 @@ void Graphic::SetTint(Color to) {
 void Graphic::BlendTint(Color end, float seconds) {
     if (const auto last = std::exchange(tintTween, nullptr)) last->Kill();
     if (seconds <= 0 || !Running() || end == tint) return SetTint(end);
-    tintTween = Share(Animate(*this, &Graphic::Tint, &Graphic::SetTint, end, seconds).WithEase(Ease::Linear).InUnscaledTime());
+    tintTween =
+        Share(Animate(*this, &Graphic::Tint, &Graphic::SetTint, end, seconds).WithEase(Ease::Linear).InUnscaledTime());
 }
 
-Material& Graphic::DefaultMaterial() { return Material::Default("Tamrel/UI"); }
+Material& Graphic::DefaultMaterial() {
+    return Material::Default("Tamrel/UI");
+}
 
-Material& Graphic::GetMaterial() const { return material ? *material : DefaultMaterial(); }
+Material& Graphic::GetMaterial() const {
+    return material ? *material : DefaultMaterial();
+}
 
 void Graphic::SetMaterial(Material* to) {
     material = to;
@@ -73,13 +80,13 @@ void Graphic::SetFixedSize(Vector2 size) {
 }
 
 void Graphic::SetVerticesDirty() {
- verticesDirty = true;
- Queue();
+    verticesDirty = true;
+    Queue();
 }
 
 void Graphic::SetMaterialDirty() {
- restyled = true;
- Queue();
+    restyled = true;
+    Queue();
 }
 
 void Graphic::SetLayoutDirty() {
@@ -91,9 +98,13 @@ void Graphic::SetAllDirty() {
     SetVerticesDirty();
 }
 
-Canvas* Graphic::GetCanvas() const { return Canvas::Around(Owner()); }
+Canvas* Graphic::GetCanvas() const {
+    return Canvas::Around(Owner());
+}
 
-void Graphic::PopulateMesh(MeshBuilder& mesh) { mesh.AddQuad(GetRectTransform().LocalRect(), {0, 0, 1, 1}, ToColor32(color)); }
+void Graphic::PopulateMesh(MeshBuilder& mesh) {
+    mesh.AddQuad(GetRectTransform().LocalRect(), {0, 0, 1, 1}, ToColor32(color));
+}
 
 void Graphic::OnEnable() {
     GetRectTransform();
@@ -147,7 +158,7 @@ void Graphic::BuildLayers() {
             if (auto* modifier = dynamic_cast<MeshModifier*>(Owner().Components()[index]))
                 for (GraphicLayer& layer : layers) modifier->ModifyMesh(layer.mesh);
     });
-    for (GraphicLayer& layer : layers) Guard([&] { Finish(layer); });
+    for (GraphicLayer& layer : layers) Guard([&] { CheckAndMeasure(layer); });
     if (layers.size() != before) MarkOrderDirty();
 }
 

@@ -19,12 +19,22 @@ Rect FitInto(Rect area, Vector2 shape, Vector2 pivot) {
 
 }  // namespace
 
-Sprite* Image::GetSprite() const { return sprite; }
-Sprite* Image::OverrideSprite() const { return overrideSprite; }
-Sprite* Image::ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
+Sprite* Image::GetSprite() const {
+    return sprite;
+}
+Sprite* Image::OverrideSprite() const {
+    return overrideSprite;
+}
+Sprite* Image::ShownSprite() const {
+    return overrideSprite ? overrideSprite : sprite;
+}
 
-void Image::SetSprite(Sprite* to) { Replace(sprite, to); }
-void Image::SetOverrideSprite(Sprite* to) { Replace(overrideSprite, to); }
+void Image::SetSprite(Sprite* to) {
+    Replace(sprite, to);
+}
+void Image::SetOverrideSprite(Sprite* to) {
+    Replace(overrideSprite, to);
+}
 
 void Image::Replace(Ref<Sprite>& slot, Sprite* to) {
     if (std::exchange(slot, to).GetHandle() == slot.GetHandle()) return;
@@ -87,7 +97,9 @@ void Image::PopulateMesh(MeshBuilder& mesh) {
     AddFilled(mesh, area, source, imageType == ImageType::Filled ? fill : Fill());
 }
 
-Texture* RawImage::GetTexture() const { return texture; }
+Texture* RawImage::GetTexture() const {
+    return texture;
+}
 
 void RawImage::SetTexture(Texture* to) {
     texture = to;
@@ -98,12 +110,16 @@ void RawImage::SetUvRect(Rect to) {
     if (Change(uvRect, to)) SetVerticesDirty();
 }
 
-Texture& RawImage::MainTexture() const { return texture ? *texture : Graphic::MainTexture(); }
+Texture& RawImage::MainTexture() const {
+    return texture ? *texture : Graphic::MainTexture();
+}
 
 void RawImage::SetNativeSize() {
     if (texture) SetFixedSize(glm::round(texture->Size() * glm::abs(uvRect.Size())));
 }
 
-void RawImage::PopulateMesh(MeshBuilder& mesh) { mesh.AddQuad(GetRectTransform().LocalRect(), uvRect, ToColor32(GetColor())); }
+void RawImage::PopulateMesh(MeshBuilder& mesh) {
+    mesh.AddQuad(GetRectTransform().LocalRect(), uvRect, ToColor32(GetColor()));
+}
 
 }  // namespace tamrel

@@ -30,8 +30,8 @@ std::vector<Strip> CutAxis(Rect area, const ImageSource& picture, int axis, bool
         strips.push_back({from + low * squeeze + index * tile, piece, uvFrom + low * uvPerUnit,
                           middle * uvPerUnit * piece / tile, true});
     }
-    strips.push_back({from + length - high * squeeze, high * squeeze, uvFrom + (low + middle) * uvPerUnit,
-                      high * uvPerUnit, false});
+    strips.push_back(
+        {from + length - high * squeeze, high * squeeze, uvFrom + (low + middle) * uvPerUnit, high * uvPerUnit, false});
     return strips;
 }
 
@@ -106,7 +106,8 @@ void AddFilled(MeshBuilder& mesh, Rect area, const ImageSource& picture, const F
     if (fill.amount >= 1) return mesh.AddQuad(area, picture.uv, picture.color);
     if (fill.method > FillMethod::Vertical) return AddFan(mesh, area, picture, fill);
     const float from = fill.origin == 1 ? 1 - fill.amount : 0;
-    const Rect part = fill.method == FillMethod::Horizontal ? Rect{from, 0, fill.amount, 1} : Rect{0, from, 1, fill.amount};
+    const Rect part =
+        fill.method == FillMethod::Horizontal ? Rect{from, 0, fill.amount, 1} : Rect{0, from, 1, fill.amount};
     mesh.AddQuad(PartOf(area, part), PartOf(picture.uv, part), picture.color);
 }
 

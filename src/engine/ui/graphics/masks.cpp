@@ -4,7 +4,9 @@
 
 namespace tamrel {
 
-void Mask::MarkDirty() { Canvas::MarkOrderDirty(Owner()); }
+void Mask::MarkDirty() {
+    Canvas::MarkOrderDirty(Owner());
+}
 
 bool Mask::AllowsHit(Vector2 screenPoint, const Camera* camera) const {
     return GetRectTransform().ContainsScreenPoint(screenPoint, camera);

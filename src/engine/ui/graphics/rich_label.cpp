@@ -47,7 +47,8 @@ void RichLabel::AddLayers(std::vector<GraphicLayer>& all) {
             sprite->bound.AddOnce(Bind(this, &Graphic::SetVerticesDirty));
             continue;
         }
-        auto layer = std::find_if(all.begin() + 1, all.end(), [&](const GraphicLayer& each) { return each.texture == texture; });
+        auto layer =
+            std::find_if(all.begin() + 1, all.end(), [&](const GraphicLayer& each) { return each.texture == texture; });
         if (layer == all.end()) layer = all.insert(layer, {.texture = texture});
         layer->mesh.AddQuad(laid.BoxOf(picture), sprite->Uv(), ToColor32({1, 1, 1, GetColor().a}));
     }

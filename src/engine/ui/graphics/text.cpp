@@ -55,7 +55,9 @@ const TextLayout& Text::Layout() {
     return layout;
 }
 
-SizeWish Text::Measure(Axis axis) { return {.preferred = axis == kHorizontal ? PreferredWidth() : PreferredHeight()}; }
+SizeWish Text::Measure(Axis axis) {
+    return {.preferred = axis == kHorizontal ? PreferredWidth() : PreferredHeight()};
+}
 
 void Text::PopulateMesh(MeshBuilder& mesh) {
     GetFont().BuildVertices(Layout(), built);

@@ -18,7 +18,8 @@ constexpr Scripts kOpen = Scripts::ReadWrite;
 void RegisterGraphic(Registry& types) {
     types.Class<Graphic, UIComponent>("Graphic")
         .Setting("color", &Graphic::GetColor, &Graphic::SetColor, kOpen)
-        .Setting("material", [](const Graphic& graphic) { return &graphic.GetMaterial(); }, &Graphic::SetMaterial, kOpen)
+        .Setting(
+            "material", [](const Graphic& graphic) { return &graphic.GetMaterial(); }, &Graphic::SetMaterial, kOpen)
         .Setting("raycastTarget", &Graphic::raycastTarget, kOpen)
         .Setting("maskable", &Graphic::Maskable, &Graphic::SetMaskable, kOpen)
         .Property("tint", &Graphic::Tint, &Graphic::SetTint)
@@ -40,8 +41,11 @@ void RegisterImages(Registry& types) {
     using enum ImageType;
     using enum FillMethod;
     types.Enum<ImageType>("ImageType", {{"Simple", Simple}, {"Sliced", Sliced}, {"Tiled", Tiled}, {"Filled", Filled}});
-    types.Enum<FillMethod>("FillMethod", {{"Horizontal", Horizontal}, {"Vertical", Vertical}, {"Radial90", Radial90},
-        {"Radial180", Radial180}, {"Radial360", Radial360}});
+    types.Enum<FillMethod>("FillMethod", {{"Horizontal", Horizontal},
+                                          {"Vertical", Vertical},
+                                          {"Radial90", Radial90},
+                                          {"Radial180", Radial180},
+                                          {"Radial360", Radial360}});
 
     auto image = types.Component<Image, Graphic>("Image");
     image.Setting("sprite", &Image::GetSprite, &Image::SetSprite, kOpen)
@@ -50,7 +54,9 @@ void RegisterImages(Registry& types) {
         .Setting("fillCenter", &Image::FillsCenter, &Image::SetFillsCenter, kOpen)
         .Property("overrideSprite", &Image::OverrideSprite, &Image::SetOverrideSprite)
         .Method("FillTo", &Image::FillTo, "amount", "seconds");
-    const auto addFill = [&](const char* name, auto field) { AddPartSetting(image, name, field, &Image::GetFill, &Image::SetFill); };
+    const auto addFill = [&](const char* name, auto field) {
+        AddPartSetting(image, name, field, &Image::GetFill, &Image::SetFill);
+    };
     addFill("fillMethod", &Fill::method);
     addFill("fillOrigin", &Fill::origin);
     addFill("fillClockwise", &Fill::clockwise);
@@ -61,16 +67,21 @@ void RegisterImages(Registry& types) {
         .Setting("uvRect", &RawImage::UvRect, &RawImage::SetUvRect, kOpen);
 }
 
-void SetTextOrNone(Text& text, std::optional<std::string> to) { text.SetText(std::move(to).value_or("")); }
+void SetTextOrNone(Text& text, std::optional<std::string> to) {
+    text.SetText(std::move(to).value_or(""));
+}
 
 void RegisterTexts(Registry& types) {
     auto text = types.Component<Text, Graphic>("Text");
     text.Setting("text", &Text::GetText, &Text::SetText, kOpen)
-        .Setting("font", [](const Text& self) { return &self.GetFont(); }, &Text::SetFont, kOpen)
+        .Setting(
+            "font", [](const Text& self) { return &self.GetFont(); }, &Text::SetFont, kOpen)
         .Property("preferredWidth", &Text::PreferredWidth)
         .Property("preferredHeight", &Text::PreferredHeight)
         .Method("SetText", &SetTextOrNone, "text");
-    const auto addStyle = [&](const char* name, auto field) { AddPartSetting(text, name, field, &Text::Style, &Text::SetStyle); };
+    const auto addStyle = [&](const char* name, auto field) {
+        AddPartSetting(text, name, field, &Text::Style, &Text::SetStyle);
+    };
     addStyle("fontSize", &TextStyle::fontSize);
     addStyle("fontStyle", &TextStyle::fontStyle);
     addStyle("alignment", &TextStyle::alignment);
@@ -81,7 +92,8 @@ void RegisterTexts(Registry& types) {
     addStyle("truncate", &TextStyle::truncate);
 
     types.Component<RichLabel, Text>("RichLabel")
-        .Setting("sprites", [](const RichLabel& label) { return label.Sprites(); }, &RichLabel::SetSprites, kOpen)
+        .Setting(
+            "sprites", [](const RichLabel& label) { return label.Sprites(); }, &RichLabel::SetSprites, kOpen)
         .Property("linkCount", &RichLabel::LinkCount)
         .Method("CharacterAt", &RichLabel::CharacterAt, "screenPoint", "camera")
         .Method("LinkAt", &RichLabel::LinkAt, "screenPoint", "camera")

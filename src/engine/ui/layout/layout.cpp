@@ -48,7 +48,8 @@ void MarkLayoutDirty(const SceneObject& object) {
     if (!FindRunning<LayoutController>(*root)) return;
     Service<CanvasSystem>();  // It is what flushes the queue.
     LayoutQueue& queue = Service<LayoutQueue>();
-    if (root != queue.current && (queue.waiting.empty() || queue.waiting.back() != root)) queue.waiting.emplace_back(root);
+    if (root != queue.current && (queue.waiting.empty() || queue.waiting.back() != root))
+        queue.waiting.emplace_back(root);
 }
 
 void LayOutNow(const SceneObject& object) {

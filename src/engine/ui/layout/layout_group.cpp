@@ -31,7 +31,8 @@ std::vector<SizeWish> LineLayout::WishesOf(const std::vector<RectTransform*>& me
     std::vector<SizeWish> wishes;
     for (const RectTransform* child : members) {
         const float own = child->Size()[axis];
-        SizeWish& wish = wishes.emplace_back(Controls(axis) ? MeasureObject(child->Owner(), axis) : SizeWish{own, own, 0});
+        SizeWish& wish =
+            wishes.emplace_back(Controls(axis) ? MeasureObject(child->Owner(), axis) : SizeWish{own, own, 0});
         if (axis == kHorizontal ? expandWidth : expandHeight) wish.flexible = std::max(wish.flexible, 1.0f);
     }
     return wishes;
@@ -66,7 +67,8 @@ void LineLayout::ArrangeChildren(Axis axis) {
     }
     // All get their minimum, then grow alike towards their preferred size, and then share what is left.
     const SizeWish all = Combine(wishes, axis);
-    const float growth = all.preferred > all.min ? std::clamp((room - all.min) / (all.preferred - all.min), 0.0f, 1.0f) : 0;
+    const float growth =
+        all.preferred > all.min ? std::clamp((room - all.min) / (all.preferred - all.min), 0.0f, 1.0f) : 0;
     const float spare = std::max(room - all.preferred, 0.0f);
     const float share = all.flexible > 0 ? spare / all.flexible : 0;
     float inset = AlignedInset(axis, all.flexible > 0 ? room : room - spare);

@@ -66,7 +66,9 @@ void RectTransform::Stretch() {
     SetAnchors({0, 0}, {1, 1});
 }
 
-Vector2 RectTransform::Size() const { return AnchoredArea() + sizeDelta; }
+Vector2 RectTransform::Size() const {
+    return AnchoredArea() + sizeDelta;
+}
 
 Rect RectTransform::LocalRect() const {
     const Vector2 size = Size();
@@ -94,9 +96,13 @@ void RectTransform::Apply() {
     ForEachRunning<UIComponent>(Owner(), [](UIComponent& listener) { listener.Guard([&] { listener.OnResized(); }); });
 }
 
-void RectTransform::OnActiveChanged() { MarkLayoutDirty(Owner()); }
+void RectTransform::OnActiveChanged() {
+    MarkLayoutDirty(Owner());
+}
 
-void RectTransform::OnParentChanged() { Apply(); }
+void RectTransform::OnParentChanged() {
+    Apply();
+}
 
 void RectTransform::OnChildrenChanged() {
     if (!Owner().ActiveInHierarchy()) return;
@@ -104,7 +110,9 @@ void RectTransform::OnChildrenChanged() {
     Canvas::MarkOrderDirty(Owner());
 }
 
-void RectTransform::OnLocalPositionSet() { anchoredPosition = Vector2(LocalPosition()) - AnchorPoint(); }
+void RectTransform::OnLocalPositionSet() {
+    anchoredPosition = Vector2(LocalPosition()) - AnchorPoint();
+}
 
 void RectTransform::OnMoved() {
     ForEachRunning<UIComponent>(Owner(), [](UIComponent& listener) { listener.OnMoved(); });
@@ -146,6 +154,8 @@ bool RectTransform::ContainsScreenPoint(Vector2 point, const Camera* camera) con
     return local && LocalRect().Contains(*local);
 }
 
-Vector2 WorldToScreen(Vector3 point, const Camera* camera) { return camera ? camera->WorldToScreenPoint(point) : point; }
+Vector2 WorldToScreen(Vector3 point, const Camera* camera) {
+    return camera ? camera->WorldToScreenPoint(point) : point;
+}
 
 }  // namespace tamrel

@@ -1,5 +1,6 @@
 #include "engine/ui/types.h"
 
+#include "engine/animation/tween.h"
 #include "engine/render/camera.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/settings.h"
@@ -58,8 +59,15 @@ void RegisterSizing(Registry& types) {
 
 void RegisterGroups(Registry& types) {
     using enum Placement;
-    types.Enum<Placement>("Placement", {{"TopLeft", TopLeft}, {"Top", Top}, {"TopRight", TopRight}, {"Left", Left},
-        {"Center", Center}, {"Right", Right}, {"BottomLeft", BottomLeft}, {"Bottom", Bottom}, {"BottomRight", BottomRight}});
+    types.Enum<Placement>("Placement", {{"TopLeft", TopLeft},
+                                        {"Top", Top},
+                                        {"TopRight", TopRight},
+                                        {"Left", Left},
+                                        {"Center", Center},
+                                        {"Right", Right},
+                                        {"BottomLeft", BottomLeft},
+                                        {"Bottom", Bottom},
+                                        {"BottomRight", BottomRight}});
     types.Enum<Axis>("Axis", {{"Horizontal", kHorizontal}, {"Vertical", kVertical}});
     types.Record<Padding>("Padding")
         .Setting("left", &Padding::left, kOpen)
