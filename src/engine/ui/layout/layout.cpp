@@ -17,11 +17,17 @@ struct LayoutQueue {
     const SceneObject* current = nullptr;
 };
 
-void LayOutAxis(const SceneObject& object, Axis axis) {
+/// Inner rectangles first, since a group that does not control its children's sizes goes by what they are.
+void FitTree(const SceneObject& object, Axis axis) {
     if (!FindRunning<LayoutController>(object)) return;
+    for (size_t index = 0; index < object.Children().size(); ++index) FitTree(*object.Children()[index], axis);
     ForEachRunning<LayoutController>(object, [&](LayoutController& controller) { controller.FitSelf(axis); });
+}
+
+void ArrangeTree(const SceneObject& object, Axis axis) {
+    if (!FindRunning<LayoutController>(object)) return;
     ForEachRunning<LayoutController>(object, [&](LayoutController& controller) { controller.ArrangeChildren(axis); });
-    for (size_t index = 0; index < object.Children().size(); ++index) LayOutAxis(*object.Children()[index], axis);
+    for (size_t index = 0; index < object.Children().size(); ++index) ArrangeTree(*object.Children()[index], axis);
 }
 
 }  // namespace
@@ -55,7 +61,12 @@ void MarkLayoutDirty(const SceneObject& object) {
 void LayOutNow(const SceneObject& object) {
     LayoutQueue& queue = Service<LayoutQueue>();
     const SceneObject* outer = std::exchange(queue.current, &object);
-    for (Axis axis : {kHorizontal, kVertical}) object.GetTransform().Guard([&] { LayOutAxis(object, axis); });
+    object.GetTransform().Guard([&] {
+        for (Axis axis : {kHorizontal, kVertical}) {
+            FitTree(object, axis);
+            ArrangeTree(object, axis);
+        }
+    });
     queue.current = outer;
 }
 
