@@ -31,12 +31,12 @@ const void* LuaValue::Identity() const {
     return *this ? anchor->identity : nullptr;
 }
 
-void LuaValue::ConvertTo(ValueRef value) const {
-    if (!*this) return;
+bool LuaValue::ConvertTo(ValueRef value, bool exactly) const {
+    if (!*this) return false;
     const LuaStack stack(*anchor->core);
     const LuaCore::Visit visit(stack.core);
     stack.Push(*this);
-    stack.TryRead(stack.Top(), value);
+    return stack.TryRead(stack.Top(), value, exactly ? LuaStack::Fit::Exact : LuaStack::Fit::Convertible);
 }
 
 void LuaFunction::Invoke(std::span<const ValueRef> arguments, ValueRef result) const {

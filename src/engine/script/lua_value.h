@@ -35,11 +35,19 @@ public:
         return value;
     }
 
+    /// The value when it is a `T` as it stands: 1.5 is no integer, and 1 no text.
+    template <class T>
+    std::optional<T> TryAs() const {
+        T value{};
+        if (!ConvertTo(RefTo(value), true)) return std::nullopt;
+        return value;
+    }
+
 protected:
     friend class LuaStack;
     struct Anchor;
 
-    void ConvertTo(ValueRef value) const;
+    bool ConvertTo(ValueRef value, bool exactly = false) const;
 
     std::shared_ptr<const Anchor> anchor;
 };

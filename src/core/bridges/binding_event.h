@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/bridges/bridging_class.h"
+
+namespace tamrel {
+
+/// The base of the components that report what the user does to the table of the nearest bridged component.
+class BindingEvent : public Component {
+public:
+    /// Found at the first event, and kept from then on.
+    Ref<BridgingClass> window;
+
+    std::string luaFuncName;
+    std::string _params;
+    std::string luaPlayAudioFuncName;
+    std::string _audioid;
+
+protected:
+    /// Makes `window` the first bridged component on or above the transform; absent when there is none.
+    void GetBridingClass(const Transform& t) { window = t.Owner().GetComponentInParent<BridgingClass>(); }
+
+    /// Calls a function of the window's table. Without a window the event is dropped.
+    template <class... Args>
+    void CallWindow(std::string_view function, const Args&... args) {
+        if (!window && Alive()) GetBridingClass(GetTransform());
+        if (window) window->CallFuncLua(function, args...);
+    }
+};
+
+}  // namespace tamrel

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tamrel {
+
+class Registry;
+
+void RegisterBridgeTypes(Registry& types);
+
+}  // namespace tamrel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "base/bytes.h"
+
+namespace tamrel {
+
+/// Finds the file of a Lua chunk by its name.
+class ChunkLoader {
+public:
+    /// True reads "luabyte/<name>.lua.bytes" in the platform folder, as a released client does. False looks for
+    /// "<name>.lua" in the source folders of a development project.
+    static inline bool beZip = false;
+
+    static const std::string& GetOSDir();
+
+    /// The name may end in ".lua" or not. One that would leave its folder finds nothing.
+    static std::optional<Bytes> Read(std::string_view name);
+};
+
+}  // namespace tamrel

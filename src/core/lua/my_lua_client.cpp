@@ -1,0 +1,71 @@
+#include "core/lua/my_lua_client.h"
+
+#include "base/clock.h"
+#include "base/path.h"
+#include "core/config/config.h"
+#include "core/lua/chunk_loader.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/script_loop.h"
+
+namespace tamrel {
+namespace {
+
+void Timed(std::string_view label, FunctionRef<void()> step) {
+    const double start = Clock::Now();
+    step();
+    LogInfo("{}{:.4f}", label, Clock::Now() - start);
+}
+
+}  // namespace
+
+LuaMachine& MyLuaClient::Machine() {
+    if (!newest || !newest->luaState) throw Error("no Lua machine is running");
+    return *newest->luaState;
+}
+
+LuaTable MyLuaClient::NewInstance(std::string_view classFile) {
+    if (classFile.empty()) return {};
+    const std::string className(StemOf(classFile));
+    LuaTable luaClass = Machine().FindTable(className);
+    if (!luaClass) {
+        Machine().DoFile(std::string(classFile));
+        luaClass = Machine().FindTable(className);
+    }
+    return luaClass.Get<LuaFunction>("new").Call<LuaTable>(luaClass);
+}
+
+void MyLuaClient::Awake() {
+    newest = this;
+    OpenLibs();
+    Timed("运行 Bind 耗时-->", [&] { Bind(); });
+    Timed("运行LoadLuaFiles耗时-->", [&] { StartLooper(); });
+    luaState->DoFile("Main.lua");
+    if (finish) finish();
+    Instance = this;
+}
+
+void MyLuaClient::OpenLibs() {
+    luaState = std::make_unique<LuaMachine>(
+        LuaMachine::Options{.readChunk = &ChunkLoader::Read, .withSockets = Config::openLuaSocket});
+    if (Config::openLuaDebugger && !Config::zbsDir.empty()) {
+        const LuaTable package = luaState->FindTable("package");
+        package.Set("path", fmt::format("{};{}/?.lua", package.Get<std::string>("path"), Config::zbsDir));
+    }
+}
+
+void MyLuaClient::Bind() {
+    luaState->Bind(Engine::Current().Types());
+}
+
+void MyLuaClient::StartLooper() {
+    looper = Owner().AddComponent<ScriptLoop>();
+    looper->Drive(*luaState);
+}
+
+void MyLuaClient::OnDestroy() {
+    looper = {};
+    luaState.reset();
+}
+
+}  // namespace tamrel
