@@ -6,10 +6,7 @@ namespace tamrel {
 
 using Kind = DeviceEvent::Kind;
 
-TestUI::TestUI(glm::ivec2 screenSize) {
-    device.SetScreenSize(screenSize);
-    canvas.Fit();
-}
+TestUI::TestUI(glm::ivec2 screenSize) : TestEngine({.width = screenSize.x, .height = screenSize.y}) {}
 
 SceneObject& TestUI::Show(std::string_view json, Files files) {
     SceneObject& object = Spawn(json, &canvas.GetTransform(), std::move(files));

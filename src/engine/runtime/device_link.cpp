@@ -84,11 +84,15 @@ void RegisterScreen(Registry& types) {
 
 }  // namespace
 
-void ConnectDevice(Engine& engine, const std::string& replayFile) {
+void ConnectDevice(Engine& engine, const Runtime::Options& options) {
+    const glm::ivec2 size(options.width, options.height);
+    Display* window = options.headless ? nullptr : &engine.Provide(OpenWindow(size));
     Device& device = engine.Service<Device>();
-    if (!replayFile.empty()) {
-        const Bytes text = ReadFile(replayFile);
-        device.Play(Within(replayFile, [&] { return Replay(text); }));
+    device.SetScreenSize(size);
+    if (window) device.Attach(*window);
+    if (!options.inputFile.empty()) {
+        const Bytes text = ReadFile(options.inputFile);
+        device.Play(Within(options.inputFile, [&] { return Replay(text); }));
     }
     device.focusChanged.Add([&engine](bool hasFocus) { engine.AnnounceFocus(hasFocus); });
     device.pauseChanged.Add([&engine](bool isPaused) { engine.AnnouncePause(isPaused); });

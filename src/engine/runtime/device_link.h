@@ -1,15 +1,12 @@
 #pragma once
 
-#include <string>
+#include "engine/runtime/runtime.h"
 
 namespace tamrel {
 
-class Engine;
-class Registry;
-
-/// Has every frame begin with the device's input, and passes focus, pause and quit on to the engine.
-/// `replayFile` may be empty.
-void ConnectDevice(Engine& engine, const std::string& replayFile);
+/// Opens the window unless headless, has every frame begin with the device's input, and passes focus, pause and quit on
+/// to the engine. It comes before anything that draws, which looks for the window.
+void ConnectDevice(Engine& engine, const Runtime::Options& options);
 
 /// `Input` and `Screen`, as scripts see them.
 void RegisterDeviceTypes(Registry& types);

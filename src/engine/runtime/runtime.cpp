@@ -33,7 +33,7 @@ Runtime::Runtime(const Options& options) {
     RegisterEngineTypes(engine.Types());
     engine.Provide(std::make_unique<Preferences>(PathUnder(options.dataFolder, "preferences")));
     engine.Service<Scenes>().read = ReadNamedScene;
-    ConnectDevice(engine, options.inputFile);
+    ConnectDevice(engine, options);
     if (!options.headless) engine.Service<Audio>().UseDevice();
 }
 
