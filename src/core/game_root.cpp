@@ -1,5 +1,6 @@
 #include "core/game_root.h"
 
+#include "core/event_system_switch.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -25,7 +26,7 @@ void GameRoot::Setup(Transform* /*root*/) {
     Directional_light = SceneObject::Find("Directional light");
     HudLayout = Require("Hud").GetTransform();
     mainCamera = Camera::Main();
-    Require("EventSystem");
+    eventSystem = Require("EventSystem").GetOrAddComponent<EventSystemSwitch>();
 }
 
 std::vector<Ref<SceneObject>> GameRoot::GetRootObject() {

@@ -7,6 +7,7 @@
 namespace tamrel {
 
 class Camera;
+class EventSystemSwitch;
 class SceneObject;
 class Transform;
 
@@ -16,6 +17,7 @@ public:
     static inline Ref<Transform> Canvas, UICamera, HudLayout;
     static inline Ref<Camera> UICam, mainCamera;
     static inline Ref<SceneObject> Directional_light;
+    static inline Ref<EventSystemSwitch> eventSystem;
 
     /// Inactive, so that what is parked under it is neither drawn nor updated.
     static inline Ref<SceneObject> poolObject;

@@ -3,6 +3,7 @@
 #include "core/bridges/types.h"
 #include "core/config/app_config.h"
 #include "core/engine_main_thread_dispatcher.h"
+#include "core/event_system_switch.h"
 #include "core/game_root.h"
 #include "core/helpers/types.h"
 #include "core/loger.h"
@@ -31,6 +32,7 @@ void RegisterAppConfig(Registry& types) {
 }
 
 void RegisterGameRoot(Registry& types) {
+    types.Component<EventSystemSwitch>("EventSystemSwitch");
     types.Static("GameRoot")
         .StaticProperty("Canvas", &GameRoot::Canvas, Scripts::ReadOnly)
         .StaticProperty("UICamera", &GameRoot::UICamera, Scripts::ReadOnly)
@@ -41,6 +43,7 @@ void RegisterGameRoot(Registry& types) {
         .StaticProperty("Hud", &GameRoot::Hud)
         .StaticProperty("BillBoard", &GameRoot::BillBoard)
         .StaticProperty("NameCam", &GameRoot::NameCam)
+        .StaticProperty("eventSystem", &GameRoot::eventSystem)
         .StaticProperty("poolObject", &GameRoot::poolObject)
         .StaticProperty("maiPlayer", &GameRoot::maiPlayer)
         .StaticProperty("MyTestEffect", &GameRoot::MyTestEffect)

@@ -1,4 +1,4 @@
-#include "core/helpers/extend_string.h"
+#include "core/text/extend_string.h"
 
 #include "core/helpers/extend_bytes.h"
 #include "support/command.h"

@@ -1,8 +1,10 @@
 #include "core/bridges/types.h"
 
 #include "core/bridges/binding_event.h"
-#include "core/bridges/bridging_lua_file.h"
+#include "core/bridges/bridging_rich_text.h"
+#include "core/bridges/ui_bridging.h"
 #include "engine/object/type_builder.h"
+#include "engine/ui/graphics/rich_label.h"
 
 namespace tamrel {
 namespace {
@@ -56,6 +58,19 @@ void RegisterBridgingClass(Registry& types) {
 }
 
 void RegisterUIBridges(Registry& types) {
+    types.Component<UIBridingClass, BridgingClass>("UIBridingClass");
+    types.Component<UIBridgingChild, UIBridingClass>("UIBridgingChild").Setting("window", &UIBridgingChild::window);
+    types.Component<UIBridgingWindow, UIBridingClass>("UIBridgingWindow")
+        .Setting("child", &UIBridgingWindow::child)
+        .Setting("childNameList", &UIBridgingWindow::childNameList)
+        .Method("CreateChild", &UIBridgingWindow::CreateChild)
+        .Method("SetUIParent", &UIBridgingWindow::SetUIParent, "tf");
+
+    types.Component<BridgingRichText, BridgingLuaFile>("BridgingRichText")
+        .Setting("text", &BridgingRichText::text, Scripts::ReadWrite)
+        .Method("SetText", &BridgingRichText::SetText, "value")
+        .Method("SetTextFormat", &BridgingRichText::SetTextFormat, "format", "value");
+
     types.Component<BindingEvent>("BindingEvent")
         .Setting("window", &BindingEvent::window, Scripts::ReadWrite)
         .Setting("luaFuncName", &BindingEvent::luaFuncName, Scripts::ReadWrite)

@@ -1,7 +1,7 @@
 #include "core/helpers/lua_assist.h"
 
 #include "engine/render/camera.h"
-#include "engine/scene/transform.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace tamrel {
 namespace {
@@ -34,6 +34,16 @@ void LuaAssist::SetTransformLocalPos(Transform* t, float x, float y, float z) {
 
 void LuaAssist::GetTransformLocalPos(Transform* t, float& x, float& y, float& z) {
     Spread(t ? t->LocalPosition() : Vector3(), x, y, z);
+}
+
+void LuaAssist::SetAnchoredPosition(RectTransform* t, float x, float y) {
+    if (t) t->SetAnchoredPosition({x, y});
+}
+
+void LuaAssist::GetAnchoredPosition(RectTransform* t, float& x, float& y) {
+    const Vector2 position = t ? t->AnchoredPosition() : Vector2();
+    x = position.x;
+    y = position.y;
 }
 
 void LuaAssist::SetMainCameraPos(float x, float y, float z, float lerp, bool smooth) {

@@ -2,6 +2,7 @@
 
 namespace tamrel {
 
+class RectTransform;
 class Transform;
 
 /// Positions as separate numbers, which cost a script no table. A transform that is absent reads as zeros, and is not
@@ -12,6 +13,8 @@ public:
     static void GetTransformPos(Transform* t, float& x, float& y, float& z);
     static void SetTransformLocalPos(Transform* t, float x, float y, float z);
     static void GetTransformLocalPos(Transform* t, float& x, float& y, float& z);
+    static void SetAnchoredPosition(RectTransform* t, float x, float y);
+    static void GetAnchoredPosition(RectTransform* t, float& x, float& y);
 
     /// With `smooth`, the camera goes the fraction `lerp` of the way. Without a main camera these two are errors.
     static void SetMainCameraPos(float x, float y, float z, float lerp, bool smooth);

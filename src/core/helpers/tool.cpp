@@ -2,6 +2,7 @@
 
 #include "base/digest.h"
 #include "base/error.h"
+#include "engine/ui/events/raycast.h"
 
 namespace tamrel {
 
@@ -46,6 +47,10 @@ std::string Tool::ReplaceStringSpace(std::string_view str) {
 
 std::string Tool::fileToMD5(const std::string& fileName) {
     return Md5OfFile(fileName);
+}
+
+bool Tool::IsPointerOverUIObject(Vector3 position) {
+    return Raycast(Vector2(position)).object != nullptr;
 }
 
 }  // namespace tamrel

@@ -38,6 +38,9 @@ public:
 
     /// 32 lower-case hex digits. Any thread may call it.
     static std::string fileToMD5(const std::string& fileName);
+
+    /// Whether any graphic that takes hits lies under this screen point.
+    static bool IsPointerOverUIObject(Vector3 position);
 };
 
 }  // namespace tamrel

@@ -1,11 +1,12 @@
 #include "core/helpers/types.h"
 
 #include "core/helpers/dictionary_type.h"
-#include "core/helpers/extend_string.h"
+#include "core/helpers/gui_tool.h"
 #include "core/helpers/lua_assist.h"
 #include "core/helpers/persistent_data_json.h"
 #include "core/helpers/tool.h"
-#include "engine/scene/transform.h"
+#include "core/text/extend_string.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace tamrel {
 namespace {
@@ -35,7 +36,8 @@ void RegisterTool(Registry& types) {
         .Function("GetMiddlePosition", &Tool::GetMiddlePosition, "a", "b", "direction", "distance")
         .Function("CoverHtmlToRGB", &Tool::CoverHtmlToRGB, "h")
         .Function("ReplaceStringSpace", &Tool::ReplaceStringSpace, "str")
-        .Function("fileToMD5", &Tool::fileToMD5, "fileName");
+        .Function("fileToMD5", &Tool::fileToMD5, "fileName")
+        .Function("IsPointerOverUIObject", &Tool::IsPointerOverUIObject, "position");
 
     types.Class<PersistentDataJson>("PersistentDataJson")
         .StaticProperty("Instance", &PersistentDataJson::Instance)
@@ -96,6 +98,8 @@ void RegisterLuaAssist(Registry& types) {
         .Function("GetTransformPos", &LuaAssist::GetTransformPos, "t", "x", "y", "z")
         .Function("SetTransformLocalPos", &LuaAssist::SetTransformLocalPos, "t", "x", "y", "z")
         .Function("GetTransformLocalPos", &LuaAssist::GetTransformLocalPos, "t", "x", "y", "z")
+        .Function("SetAnchoredPosition", &LuaAssist::SetAnchoredPosition, "t", "x", "y")
+        .Function("GetAnchoredPosition", &LuaAssist::GetAnchoredPosition, "t", "x", "y")
         .Function("SetMainCameraPos", &LuaAssist::SetMainCameraPos, "x", "y", "z", "lerp", "smooth")
         .Function("GetMainCameraPos", &LuaAssist::GetMainCameraPos, "x", "y", "z")
         .Function("GetNormalized", &LuaAssist::GetNormalized, "x", "y", "z", "unitX", "unitY", "unitZ");
@@ -107,6 +111,7 @@ void RegisterHelperTypes(Registry& types) {
     RegisterTool(types);
     RegisterExtendString(types);
     RegisterLuaAssist(types);
+    RegisterGuiTool(types);
 }
 
 }  // namespace tamrel

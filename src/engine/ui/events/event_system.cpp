@@ -40,6 +40,7 @@ EventSystem::EventSystem(Engine& engine) {
 }
 
 void EventSystem::Update() {
+    if (suspended) return CancelPresses();
     ForgetInactive();
     for (const DeviceEvent& event : Service<Device>().input.Events()) Take(event);
     // Things also come and go under a pointer that keeps still.

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/scene/scene_object.h"
 #include "engine/ui/events/handlers.h"
 
 namespace tamrel {
@@ -15,6 +16,9 @@ public:
 
     /// How many pixels a press moves before it is a drag.
     float dragThreshold = 10;
+
+    /// While this is set, presses are cancelled and input reaches no object.
+    bool suspended = false;
 
     /// The object that has the keyboard.
     SceneObject* Selected() const { return selected; }

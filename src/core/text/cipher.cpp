@@ -1,4 +1,4 @@
-#include "core/helpers/cipher.h"
+#include "core/text/cipher.h"
 
 #include <memory>
 

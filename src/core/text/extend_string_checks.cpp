@@ -5,7 +5,7 @@
 
 #include "base/error.h"
 #include "base/utf8.h"
-#include "core/helpers/extend_string.h"
+#include "core/text/extend_string.h"
 
 namespace tamrel {
 namespace {

@@ -4,8 +4,8 @@
 #include "base/error.h"
 #include "base/utf8.h"
 #include "core/config/deployment.h"
-#include "core/helpers/cipher.h"
-#include "core/helpers/extend_string.h"
+#include "core/text/cipher.h"
+#include "core/text/extend_string.h"
 
 namespace tamrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/helpers/text_encoding.h"
+#include "core/text/text_encoding.h"
 
 #include "base/utf8.h"
 #include "formats/byte_reader.h"

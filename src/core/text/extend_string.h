@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/helpers/text_encoding.h"
+#include "core/text/text_encoding.h"
 
 namespace tamrel {
 
