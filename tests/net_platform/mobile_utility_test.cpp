@@ -1,0 +1,165 @@
+#include "net_platform/utility/mobile_utility.h"
+
+#include "engine/host/method_table.h"
+#include "engine/object/type_builder.h"
+#include "support/test_framework.h"
+
+namespace tamrel {
+namespace {
+
+using M = MobileUtility;
+using testing::SizeIs;
+
+using Desktop = TestFramework;
+
+TEST_F(Desktop, AnswersEveryQueryFromTheMachineOrItsSettings) {
+    WritePackaged("host.json",
+                  R"({"appVersion": "2.1", "network": "mobile", "notch": 44, "deviceId": "d", "carrier": "c",
+                                   "cdnUrl": "u", "deniedPermissions": ["camera"]})");
+    host.settings = HostSettings::Read(folder / "app");
+    RunLua(R"(
+        local M = MobileUtility
+        for query, expected in pairs {
+            GetAPPVersion = "2.1", GetNetworkType = "mobile", GetIMEIOrIDFA = "d", GetMobileCarrier = "c", GetCNDHTTP = "u",
+            GetChannel = "desktop", GetDeviceBrand = "desktop", GetSafeInset = "44,0,0,0", HWGetNotchSize = 44,
+            MiuiGetNotchSize = 44, MZGetNotchSize = 44, HWHaveNotchInScreen = true, OppoHaveNotchInScreen = true,
+            VivoHaveNotchInScreen = true, MiuiHaveNotchInScreen = true, MZHaveNotchInScreen = true,
+            GetMaxMemory = M.GetsystemMemorySize(), GetAndroidSystemMemory = M.GetsystemMemorySize(),
+        } do assert(M[query]() == expected, query) end
+        assert(M.GetAndroidRemianMemory() > 0 and M.GetAndroidRemianMemory() < M.GetsystemMemorySize())
+        assert(M.GetInternetReachability "getInternetType" == NetworkReachability.CarrierNetwork)
+        M.HttpDnsInit("app", false, 1)
+        M.HttpDnsInit("app", 1, "key", false, 1)
+        M.HttpDnsSetOpenID "id"
+        assert(M.HttpDnsGetIP "localhost" == "127.0.0.1")
+        M.InitCatchException()
+        M.SetAccount "me"
+        M.KRVUpdateDestroy()
+        M.RestartApp()
+        M.Quit()
+    )");
+    EXPECT_THAT(LogEntriesWith(": "), IsEmpty()) << "a failed call is only information";
+    EXPECT_TRUE(FolderExists(M::GetFilesDir()));
+    EXPECT_TRUE(host.HasPermission("storage") && !host.HasPermission("camera"));
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(engine.ExitCode(), 0);
+}
+
+TEST_F(Desktop, SaysWhatItCannotDo) {
+    host.settings.deniedPermissions = {"camera"};
+    for (const char* call :
+         {"installApp 'f.apk'", "InstallAPK 'f.apk'", "WriteSoFile('a', 'b')", "LoadSOFile 'a'", "KRVUpdateInit 'c'",
+          "KRVInitCustom()", "KRVDownloadCustom('u', 'n')", "KRVGetCustomAPKPath 'u'", "CheckNeedUpdate()",
+          "StartSaveUpdate(true)", "CheckPermissionsNeedObtain()"}) {
+        EXPECT_FALSE(RunLua<bool>(fmt::format("return MobileUtility.{} == true", call)));
+        EXPECT_EQ(ClaimLogged("the desktop host cannot"), 1) << call;
+    }
+}
+
+TEST_F(Desktop, AnswersTheSdkInTheNextFrame) {
+    struct Receiver : Component {};
+    std::vector<std::string> heard;
+    auto type = types.Component<Receiver>("Receiver");
+    for (const char* name : {"onSDKInitSuccess", "onLoginSuccess", "onLoginError", "onLogout", "onPayError"})
+        type.Message(
+            name, [&heard, name](Receiver&, const std::string& text) { heard.push_back(name + text); }, "text");
+    SceneObject::New("SDKAndroid").AddComponent<Receiver>();
+
+    const HostValue bridge = std::make_shared<MethodTable>("bridge");
+    M::CallFunction1("SDKInit", {&bridge, 1});
+    for (const char* method : {"Login", "Logout", "Pay"}) M::CallFunction(method, "");
+    host.settings.account = "";
+    M::CallFunction("Login", "");
+    EXPECT_THAT(heard, IsEmpty());
+    Step();
+    EXPECT_THAT(heard, ElementsAre("onSDKInitSuccess0", R"(onLoginSuccess{"uid":"player"})", "onLogout{}",
+                                   HasSubstr("onPayError"), HasSubstr("onLoginError")));
+    EXPECT_LOGGED("cannot take a payment");
+}
+
+/// A host that has only what a test gives it.
+class BareHost : public DesktopHost {
+public:
+    using DesktopHost::DesktopHost;
+
+    HostRef Activity() override { return app; }
+    DeviceFacts Facts() const override { return {.processorType = processor}; }
+    int64_t UptimeMilliseconds() const override { return uptime; }
+    bool AttachThread() override { return ++attached; }
+    void DetachThread() override { ++detached; }
+
+    HostRef FindClass(std::string_view name) override {
+        if (!instance) throw Error("no class {}", name);
+        const auto statics = std::make_shared<MethodTable>("class");
+        for (const char* getter : {"instance", "getInstance"})
+            statics->Add(getter, [this] { return HostRef(instance); });
+        return statics;
+    }
+
+    std::shared_ptr<MethodTable> app = std::make_shared<MethodTable>("app"), instance;
+    std::string processor;
+    int64_t uptime = 0;
+    int attached = 0, detached = 0;
+};
+
+class AnyHost : public TestEngine {
+protected:
+    BareHost& host =
+        static_cast<BareHost&>(engine.Provide<Host>(std::make_unique<BareHost>(folder.Path(), folder.Path())));
+};
+
+TEST_F(AnyHost, HasItsAnswersMapped) {
+    int type = 0;
+    host.app->Add("net", [&] { return type; });
+    for (const auto& [given, mapped] : {std::pair{0, 0}, {1, 2}, {2, 1}, {7, 1}}) {
+        type = given;
+        EXPECT_EQ(static_cast<int>(M::GetInternetReachability("net")), mapped);
+    }
+    for (const auto& [processor, abi] : Files{{"ARM64 FP", "arm64-v8a"}, {"x86-64", "x86"}, {"ARMv7", "armeabi-v7a"}}) {
+        host.processor = processor;
+        EXPECT_EQ(M::GetCpuInfo(), abi);
+    }
+    for (const auto& [uptime, seconds] : {std::pair<int64_t, int>{1999, 1}, {2000, 2}, {2147483648, -2147483}}) {
+        host.uptime = uptime;
+        EXPECT_EQ(M::GetEnvironmentTickCount(), seconds);
+    }
+}
+
+TEST_F(AnyHost, GetsAScriptsArgumentsAsTheyAre) {
+    RegisterNetPlatformTypes(types);
+    host.app->Add("Echo", [](const std::string& text, int number, bool flag, const std::vector<std::string>& list) {
+        return fmt::format("{} {} {} {}", text, number, flag, list.at(0));
+    });
+    EXPECT_EQ(RunLua<std::string>("return MobileUtility.CallFunction1('Echo', {'1', 2, false, {'x'}})"), "1 2 false x");
+    EXPECT_EQ(RunLua<std::string>("return MobileUtility.CallFunction1('Echo', {1, 2, false, {'x'}})"), "");
+    EXPECT_LOGGED("app.Echo: argument 1");
+}
+
+TEST_F(AnyHost, IsAskedAgainForWhatWasMissing) {
+    EXPECT_EQ(M::GetAndroidSystemMemory(), -1);
+    EXPECT_EQ(M::GetChannel(), "");
+    EXPECT_THAT(LogEntriesWith("GetApiInstance:  no class com.qd.utility.api"), SizeIs(2));
+    EXPECT_FAILS(M::GetAPPVersion(), "no method \"GetAPPVersion\"");
+
+    int asked = 0;
+    host.instance = std::make_shared<MethodTable>("utility");
+    host.instance->Add("GetChannel", [&](const HostRef&) { return std::string(++asked == 1 ? "" : "store"); });
+    for (const char* channel : {"", "store", "store"}) EXPECT_EQ(M::GetChannel(), channel);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(M::GetMaxMemory(), 0);
+    EXPECT_LOGGED("GetMaxMemory:  ");
+}
+
+TEST_F(AnyHost, HasAWorkerAttachedOnlyWhileItResolves) {
+    host.instance = std::make_shared<MethodTable>("resolver");
+    host.instance->Add("getAddrByName",
+                       [](const std::string& name) { return name.empty() ? throw Error("none") : name; });
+    EXPECT_EQ(M::HttpDnsGetIP("1.1.1.1;2.2.2.2"), "1.1.1.1");
+    std::jthread([] { EXPECT_EQ(M::HttpDnsGetIP("3.3.3.3") + M::HttpDnsGetIP(""), "3.3.3.3"); }).join();
+    EXPECT_EQ(host.attached, 2);
+    EXPECT_EQ(host.detached, 2);
+    EXPECT_THAT(LogEntriesWith("HttpDnsGetIP: "), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace tamrel

@@ -1,0 +1,1 @@
+tamrel_link_packages(net_platform_tests PRIVATE libarchive)
