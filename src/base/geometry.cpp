@@ -1,5 +1,7 @@
 #include "base/geometry.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
@@ -18,6 +20,15 @@ float PositiveDegrees(float radians) {
 Vector3 Normalized(Vector3 vector) {
     const float length = glm::length(vector);
     return length > 0.00001f ? vector / length : Vector3();
+}
+
+Vector3 MoveTowards(Vector3 from, Vector3 to, float step) {
+    const float distance = glm::distance(from, to);
+    return distance == 0 || distance <= step ? to : from + (to - from) / distance * step;
+}
+
+int Truncate(double number) {
+    return std::isnan(number) ? 0 : static_cast<int>(std::clamp<double>(number, INT_MIN, INT_MAX));
 }
 
 Quaternion AngleAxis(float degrees, Vector3 axis) {

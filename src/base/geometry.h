@@ -37,6 +37,12 @@ struct Rect {
 /// The unit vector, or zero for a vector too short to have a direction.
 Vector3 Normalized(Vector3 vector);
 
+/// Moves by at most `step`, and never past the target.
+Vector3 MoveTowards(Vector3 from, Vector3 to, float step);
+
+/// Cuts towards zero, and stops at the ends of the range where a plain cast would be undefined.
+int Truncate(double number);
+
 /// Turns about z, then x, then y.
 Quaternion FromEuler(Vector3 degrees);
 

@@ -6,6 +6,7 @@
 #include "base/color.h"
 #include "base/event.h"
 #include "base/geometry.h"
+#include "base/list.h"
 #include "engine/object/object.h"
 #include "engine/object/value_type.h"
 
@@ -158,13 +159,19 @@ struct Describe<std::shared_ptr<T>>
 
 // Containers
 
-template <class T>
-struct Describe<std::vector<T>> {
+template <class T, class Holder>
+struct DescribeList {
     static_assert(!std::is_same_v<T, bool>, "the elements of a list need addresses");
     static_assert(!std::is_pointer_v<T> && !std::is_same_v<T, std::string_view>,
                   "scripts keep lists: use Ref or string");
-    using List = std::vector<T>;
-    static List& Of(const void* list) { return *static_cast<List*>(const_cast<void*>(list)); }
+
+    static std::vector<T>& Of(const void* list) {
+        Holder& holder = *static_cast<Holder*>(const_cast<void*>(list));
+        if constexpr (std::is_same_v<Holder, List<T>>)
+            return *holder;
+        else
+            return holder;
+    }
 
     static constexpr ValueType kType{
         .kind = ValueKind::List,
@@ -175,8 +182,16 @@ struct Describe<std::vector<T>> {
                  [](void* list, size_t index, size_t count) {
                      Of(list).erase(Of(list).begin() + index, Of(list).begin() + index + count);
                  },
-                 [](const void* list) -> std::shared_ptr<void> { return std::make_shared<List>(Of(list)); }}};
+                 [](const void* list) -> std::shared_ptr<void> {
+                     return std::make_shared<Holder>(*static_cast<const Holder*>(list));
+                 }}};
 };
+
+template <class T>
+struct Describe<std::vector<T>> : DescribeList<T, std::vector<T>> {};
+
+template <class T>
+struct Describe<List<T>> : DescribeList<T, List<T>> {};
 
 template <class T>
 struct Describe<std::optional<T>> {

@@ -25,7 +25,7 @@ enum class ValueKind : uint8_t {
     Floats,    ///< A vector, a rotation, a colour or a rectangle
     Instance,  ///< An `Object` or a `Shared`, by reference, pointer, `Ref` or `shared_ptr`
     Record,    ///< A plain struct with registered settings
-    List,      ///< std::vector
+    List,      ///< std::vector, or a shared `List`
     Optional,
     Callback,
     Event,

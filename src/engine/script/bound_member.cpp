@@ -50,6 +50,12 @@ public:
         return ForEachInput(fits);
     }
 
+    /// Whether every parameter, or every input, has an argument and there are no others.
+    bool CountIsExact() const {
+        const int given = last - first + 1;
+        return given == std::ssize(function.parameters) || given == InputsAfter(0);
+    }
+
     bool TypesFit(Fit fit) const {
         return ForEachInput([&](size_t i, int index) {
             bool fits = false;
@@ -77,7 +83,8 @@ private:
         for (size_t i = 0; i < parameters.size(); ++i) {
             if (!parameters[i].isOut) {
                 if (!visit(i, index++)) return false;
-            } else if (index <= last && lua_isnil(stack.state, index) && last - index >= InputsAfter(i)) {
+            } else if (last - index >= InputsAfter(i)) {
+                // There is an argument to spare, which stands in the out-argument's place.
                 ++index;
             }
         }
@@ -138,9 +145,13 @@ private:
 const FunctionInfo& Choose(const LuaStack& stack, std::span<const FunctionInfo* const> overloads) {
     const auto countFits = [&](const FunctionInfo* overload) { return Attempt(stack, *overload).CountFits(); };
     if (std::ranges::count_if(overloads, countFits) == 1) return **std::ranges::find_if(overloads, countFits);
-    for (const Fit fit : {Fit::Exact, Fit::Convertible}) {
-        for (const FunctionInfo* overload : overloads)
-            if (Attempt(stack, *overload).TypesFit(fit)) return *overload;
+    for (const bool exactCount : {true, false}) {
+        for (const Fit fit : {Fit::Exact, Fit::Convertible}) {
+            for (const FunctionInfo* overload : overloads) {
+                const Attempt attempt(stack, *overload);
+                if (attempt.CountIsExact() == exactCount && attempt.TypesFit(fit)) return *overload;
+            }
+        }
     }
     FailToChoose(stack, overloads);
 }

@@ -121,8 +121,10 @@ bool LuaStack::ReadRecord(int index, ValueRef value) const {
 bool LuaStack::ReadList(int index, ValueRef value, Fit fit) const {
     const ValueType& type = *value.type;
     if (const ValueRef viewed = MemberViews::ListAt(state, index); viewed.type) {
-        if (viewed.type == &type) type.assign(value.address, viewed.address);
-        return viewed.type == &type;
+        if (viewed.type->element != type.element) return false;
+        for (size_t i = 0; i < viewed.type->list.size(viewed.address); ++i)
+            type.element->assign(type.list.insert(value.address, i), viewed.type->list.at(viewed.address, i));
+        return true;
     }
     if (!lua_istable(state, index)) return false;
     // Up to the first nil, because the length of a sparse table can be anything.

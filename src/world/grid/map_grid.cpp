@@ -1,0 +1,133 @@
+#include "world/grid/map_grid.h"
+
+#include "engine/scene/engine.h"
+#include "formats/walkability.h"
+
+namespace tamrel {
+namespace {
+
+constexpr size_t kLongestSide = 65535, kMostCells = 1 << 26;
+
+struct TheGrid {
+    std::shared_ptr<MapGrid> grid = std::make_shared<MapGrid>();
+};
+
+}  // namespace
+
+MapGrid& MapGrid::Instance() {
+    return *Service<TheGrid>().grid;
+}
+
+void MapGrid::RestMapGrid(int widthPixel, int newMapId, ByteView mapBytes) {
+    if (widthPixel < kCellWidth) throw Error("a map is at least {} pixels wide, not {}", kCellWidth, widthPixel);
+    const size_t columns = widthPixel / kCellWidth, rows = mapBytes.size() / columns;
+    if (columns > kLongestSide || rows > kLongestSide || mapBytes.size() > kMostCells)
+        throw Error("a map of {} x {} cells is too large", columns, rows);
+
+    DropCells();
+    map_bytes = mapBytes;
+    width = static_cast<int>(columns);
+    height = static_cast<int>(rows);
+    mapId = newMapId;
+    astar.emplace(height, width);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) astar->SetPassable({x, y}, !FileBlocks({x, y}));
+}
+
+void MapGrid::DropCells() {
+    for (const auto& [key, cell] : std::exchange(item_arrary, {})) cell->grid = nullptr;
+}
+
+bool MapGrid::FileBlocks(GridPoint at) const {
+    return map_bytes[KeyOf(at)] & kCellBlocked;
+}
+
+bool MapGrid::IsWalkable(GridPoint at) const {
+    return Contains(at) && astar->IsPassable(at);
+}
+
+/// Makes the cell when it is new, and otherwise puts back whatever scripts have changed, apart from its mask.
+const Cell& MapGrid::CreateGrid(GridPoint at) {
+    const uint8_t byte = map_bytes[KeyOf(at)];
+    Cell& cell = item_arrary[KeyOf(at)];
+    if (!cell) {
+        cell = std::make_shared<MapGridItem>();
+        cell->type = MapGridItem::SwitchToType(byte);
+        cell->grid = this;
+        cell->home = at;
+    }
+    cell->value = byte;
+    cell->isSafe = byte & kCellSafe;
+    cell->mapId = mapId;
+    cell->x = at.x;
+    cell->y = at.y;
+    cell->Position =
+        Vector3((cell->x + 0.5f - OffsetX()) * kCellWidth, 0, (OffsetZ() - cell->y - 0.5f) * kCellHeight) * kPixelSize;
+    return cell;
+}
+
+Cell MapGrid::GetItem(GridPoint at) {
+    if (!Contains(at)) return nullptr;
+    if (!FileBlocks(at)) return CreateGrid(at);
+    if (const auto masked = item_arrary.extract(KeyOf(at))) masked.mapped()->grid = nullptr;
+    return nullptr;
+}
+
+Cell MapGrid::GetItem(Vector3 world) {
+    const Vector3 pixel = world * 50.0f;
+    const int64_t right = Truncate(pixel.x - kCellWidth / 2 + static_cast<float>(width * kCellWidth / 2));
+    const int64_t up = Truncate(pixel.z + kCellHeight / 2 - static_cast<float>(height * kCellHeight / 2));
+    return GetItem(GridPoint{right / kCellWidth, -up / kCellHeight});
+}
+
+Cell MapGrid::GetItem(int key) {
+    if (const auto found = item_arrary.find(key); found != item_arrary.end()) return found->second;
+    const bool reached = key >= 0 && key < width * height && astar->WasEverReached(PointOf(key));
+    return reached ? CreateGrid(PointOf(key)) : nullptr;
+}
+
+Cell MapGrid::pixelToTile(int px, int py) {
+    return GetItem(GridPoint{px / kCellWidth, py / kCellHeight});
+}
+
+Vector2 MapGrid::tileToPixel(int x, int y) {
+    return (Vector2(x, y) + 0.5f) * Vector2(kCellWidth, kCellHeight);
+}
+
+Vector2 MapGrid::Vector3ToGrid(Vector3 world) const {
+    const Vector3 pixel = world / kPixelSize;
+    return {Truncate(pixel.x / kCellWidth + OffsetX() - 0.49f), Truncate(OffsetZ() - pixel.z / kCellHeight - 0.49f)};
+}
+
+bool MapGrid::SetMask(const MapGridItem* cell, MapGridItem::MaskType mask) {
+    // A cell of an earlier, wider map must not mask whichever cell has its key here.
+    if (!cell || !Contains(cell->Point())) return false;
+    CreateGrid(cell->Point())->SetType(mask);
+    return true;
+}
+
+void MapGrid::OnMaskChanged(const MapGridItem& cell) {
+    astar->SetPassable(cell.home, cell.IsWalkable() && !FileBlocks(cell.home));
+}
+
+Cell MapGrid::GetDirectionNextItem(Direction dir, const Cell& from, int step) {
+    const GridPoint offset = StepOf(dir) * step;
+    return !from || offset == GridPoint() ? from : GetItem(from->Point() + offset);
+}
+
+void MapGrid::GetNextXY(Direction dir, const MapGridItem* from, int& x, int& y) const {
+    const GridPoint next = from ? from->Point() + StepOf(dir) : GridPoint();
+    x = Contains(next) ? static_cast<int>(next.x) : 0;
+    y = Contains(next) ? static_cast<int>(next.y) : 0;
+}
+
+Cells MapGrid::GetPath(Vector2 start, Vector2 end) {
+    const Rect bounds{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    const GridPoint from{Truncate(start.x), Truncate(start.y)}, to{Truncate(end.x), Truncate(end.y)};
+    Cells route;
+    if (!bounds.Contains(start) || !bounds.Contains(end) || !GetItem(from)) return route;
+    for (const GridPoint at : astar->Plan(from, to)) route->emplace_back(CreateGrid(at))->Reset();
+    return route;
+}
+
+}  // namespace tamrel

@@ -1,0 +1,100 @@
+#include "grid_fixture.h"
+
+namespace tamrel {
+namespace {
+
+class Movement : public GridTest {
+protected:
+    Movement() {
+        LoadMap({"...#..", "...#..", "......", "......"});
+        RunLua(R"(
+            body = SceneObject.New("hero")
+            model = SceneObject.New("model", body.transform).transform
+            mover = body:AddComponent(MoveControllerClass)
+            heard, hero = "", {}
+            function hero:OnMoveBegin(x, y, dir) heard = heard .. ("(%d,%d>%d"):format(x, y, dir) end
+            function hero:OnMoveEnd(left) heard = heard .. " " .. left .. ')' end
+            function hero:OnPlayNextAnim(name) heard = heard .. name end
+            mover:SetLuaTable(hero, model)
+            mover:SetMoveSpeed(0.3, 0.1)
+            mover:SetGrid(2, 1)
+            mover:OnStartMove(true))");
+    }
+
+    /// Steps in hundredths of a second until the entity stands, and tells how many it took.
+    int Walk() {
+        int frames = 0;
+        for (; frames < 1000 && RunLua<int>("return mover.PathCount") > 0; ++frames) Step(1, 0.01);
+        return frames;
+    }
+
+    std::string TakeHeard() { return RunLua<std::string>("local text = heard  heard = ''  return text"); }
+};
+
+TEST_F(Movement, WalksAPlannedPathAndReportsEachStep) {
+    RunLua("assert(mover:SetAutoPathStep(5, 0, false))");
+    Walk();
+    EXPECT_EQ(TakeHeard(), "(3,2>3 1)(4,1>1 0)");
+    ExpectAll({{"body.transform.position == at(4, 1).Position and mover.TargetGrid == nil", "true"}});
+}
+
+TEST_F(Movement, TakesTheSameTimeForAStepInAnyDirection) {
+    const std::pair<const char*, int> cases[] = {
+        {"mover:InsertPathPoint(1, 1)", 30},
+        {"mover:InsertPathPoint(1, 2)", 29},
+        {"mover:InsertPathPoint(2, 3)", 30},
+        {"mover:SetRunState(false)  mover:InsertPathPoint(3, 3)", 42},
+        {"mover:BeChongzhuangMessage(0, 3)", 11},
+        {"mover:SetMoveSpeed(0, 0)  mover:InsertPathPoint(0, 2)", 2},
+        {"mover:SetMoveSpeed(-1, 0)  mover:InsertPathPoint(0, 1)", 2},
+    };
+    for (const auto& [order, frames] : cases) {
+        RunLua(order);
+        EXPECT_EQ(Walk(), frames) << order;
+    }
+    EXPECT_THAT(TakeHeard(), HasSubstr("(3,3>2 0)(0,3>2 0)")) << "a knock-back keeps the facing";
+}
+
+TEST_F(Movement, FinishesTheStepUnderWayWhenReplannedOrStopped) {
+    RunLua("mover:SetAutoPathStep(0, 1, true)");
+    Step(5, 0.01);
+    RunLua("mover:SetAutoPathStep(1, 3, true)");
+    ExpectAll({{"showAll(mover.path)", "1,1 1,2 1,3"}});
+    RunLua("mover:StopMove()");
+    Walk();
+    EXPECT_EQ(TakeHeard(), "(1,1>6 0)");
+}
+
+TEST_F(Movement, SlidesAlongWallsAndSkipsCellsThatBecameBlocked) {
+    RunLua("mover:SetDirector(Direction.RIGHT)  mover:JoyMoveEvent(Direction.RIGHT, true)");
+    Walk();
+    RunLua("mover:InsertPathPoint(4, 2)  mover:InsertPathPoint(5, 2)  map:AddBlock(at(4, 2))");
+    Walk();
+    EXPECT_EQ(TakeHeard(), "(3,2>3 0) 1)(5,2>2 0)");
+}
+
+TEST_F(Movement, HandsScriptsThePathItselfAndSurvivesWhatTheyDo) {
+    RunLua(R"(
+        function hero:OnMoveEnd(_, cell, path) if cell.x > 0 then path:Add(at(cell.x - 1, 1)) end end
+        mover:InsertPathPoint(1, 1))");
+    Walk();
+    ExpectAll({{"show(mover.CurGrid)", "0,1"}});
+
+    RunLua(R"(
+        function hero:OnMoveBegin() mover.CurGrid, mover.NextGrid = nil, nil  SceneObject.Destroy(body) end
+        mover.path:Add(nil)  mover:InsertPathPoint(0, 0))");
+    Step(3);
+    ExpectAll({{"IsNull(mover)", "true"}});
+}
+
+TEST_F(Movement, AnnouncesAnAnimationOnceInUnscaledTimeAndTurnsTheModel) {
+    RunLua("Time.scale = 0  mover:PlayAnim(0.5, 'Attack')  mover:SetTalkNPCDirector(at(1, 1))");
+    StepSeconds(0.45);
+    EXPECT_EQ(TakeHeard(), "");
+    StepSeconds(1);
+    EXPECT_EQ(TakeHeard(), "Attack");
+    EXPECT_NEAR(RunLua<float>("return model.localEulerAngles.y"), 90, 0.01);
+}
+
+}  // namespace
+}  // namespace tamrel
