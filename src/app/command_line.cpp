@@ -30,6 +30,7 @@ void AddRunOptions(CLI::App& command, RunOptions& options) {
         ->check(CLI::ExistingFile);
     command.add_option("--step", options.pacing.step, "Seconds of game time a frame; frames run unpaced")
         ->check(CLI::Range(0.0, 86400.0));
+    command.add_option("--screenshot", options.pacing.screenshot, "Write the last frame to this PNG file");
     command.add_option("--frames", options.pacing.frames, "Quit after this many frames")->check(CLI::NonNegativeNumber);
 }
 

@@ -14,7 +14,7 @@ struct RunOptions {
     std::string appFolder;
     std::string scene;
     Runtime::Options runtime{.headless = false};
-    Pacing pacing;
+    LoopOptions pacing;
 };
 
 /// Gives the exit code instead when it has printed the help, or what is wrong.

@@ -144,6 +144,7 @@ void Graphics::DrawOverlay() {
 }
 
 void Graphics::Present() {
+    beforePresent.Raise();
     targets.EndFrame();
     CloseRendererGaps();
     if (!painter) return;

@@ -36,6 +36,9 @@ public:
     /// The same for the overlay, whose space is screen pixels from the lower left corner.
     Event<DrawList&> collectingOverlay;
 
+    /// The last moment at which the frame can be read from a window.
+    Event<> beforePresent;
+
     /// Has every camera that sees `layer` draw the mesh in this frame. The properties are copied.
     void DrawMesh(Mesh& mesh, const Matrix4& transform, Material& material, int layer = 0,
                   const PropertyBlock* properties = nullptr);

@@ -5,8 +5,11 @@
 #include <thread>
 
 #include "base/clock.h"
+#include "base/file.h"
 #include "base/interrupt.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/engine.h"
+#include "formats/picture.h"
 
 namespace tamrel {
 namespace {
@@ -33,11 +36,24 @@ private:
 
 }  // namespace
 
-int RunMainLoop(Engine& engine, Pacing pacing) {
-    Pacer pacer;
-    for (int64_t done = 0; done != pacing.frames && !engine.ExitCode() && !Interrupted(); ++done)
-        engine.RunFrame(pacing.step ? *pacing.step : pacer.Next());
+int RunMainLoop(Engine& engine, const LoopOptions& options) {
+    int64_t framesRun = 0;
+    const auto isOver = [&] { return framesRun == options.frames || engine.ExitCode() || Interrupted(); };
+    // A window's pixels are gone once they have been presented.
+    std::optional<Picture> picture;
+    const Action keepPicture = [&] {
+        if (!options.screenshot.empty() && !picture && isOver()) picture = Service<Graphics>().ReadPixels();
+    };
+    Service<Graphics>().beforePresent.Add(keepPicture);
+    for (Pacer pacer; !isOver();) {
+        ++framesRun;
+        engine.RunFrame(options.step ? *options.step : pacer.Next());
+    }
+    Service<Graphics>().beforePresent.Remove(keepPicture);
+    keepPicture();
+
     engine.AnnounceQuit();
+    if (picture) WriteFile(options.screenshot, EncodePng(*picture));
     return engine.ExitCode().value_or(0);
 }
 
