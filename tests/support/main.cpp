@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "support/logged.h"
@@ -15,6 +17,11 @@ class FailOnUnclaimedLog : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __SANITIZE_THREAD__
+    // The software rasteriser's threads meet through atomics that the sanitizer cannot see, so it runs without them.
+    // Programs that the tests start inherit this.
+    setenv("LP_NUM_THREADS", "0", 1);
+#endif
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnUnclaimedLog);
     return RUN_ALL_TESTS();
