@@ -6,8 +6,6 @@
 
 namespace tamrel {
 
-std::span<const EmbeddedFile> BuiltInFiles();
-
 namespace {
 
 std::vector<BundleEntry> BuiltInEntries() {

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <span>
+
+#include "base/embedded_file.h"
 #include "engine/assets/asset_store.h"
 
 namespace tamrel {
 
 /// The files of the assets/ folder, which are compiled into the program.
+std::span<const EmbeddedFile> BuiltInFiles();
+
+/// The same files as assets.
 AssetStore& BuiltInResources();
 
 /// A built-in resource that the program cannot do without.

@@ -2,19 +2,17 @@
 
 #include <algorithm>
 
-#include "base/embedded_file.h"
 #include "base/text.h"
+#include "engine/assets/built_in.h"
 #include "engine/scene/engine.h"
 
 namespace tamrel {
-
-std::span<const EmbeddedFile> RenderFiles();
 
 namespace {
 
 std::string ReadInclude(std::string_view name) {
     const std::string path = fmt::format("shaders/include/{}", name);
-    for (const EmbeddedFile& file : RenderFiles())
+    for (const EmbeddedFile& file : BuiltInFiles())
         if (file.path == path) return std::string(file.bytes);
     throw Error("there is no built-in file \"{}\"", path);
 }
@@ -23,7 +21,7 @@ std::string ReadInclude(std::string_view name) {
 class ShaderLibrary {
 public:
     ShaderLibrary() {
-        for (const EmbeddedFile& file : RenderFiles())
+        for (const EmbeddedFile& file : BuiltInFiles())
             if (file.path.ends_with(".shader"))
                 entries[ParseShaderFile(file.path, file.bytes, &ReadInclude).name].builtIn = &file;
     }
