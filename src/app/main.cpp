@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/wiring.h"
 #include "base/file.h"
 #include "base/log.h"
 #include "engine/scene/scenes.h"
@@ -10,6 +11,7 @@ int Run(const RunOptions& options) {
     HandleSignals();
     MakeFolders(options.runtime.dataFolder);
     Runtime runtime(options.runtime);
+    WireFramework(runtime.engine, options.appFolder, options.runtime.dataFolder);
     if (!options.scene.empty()) Service<Scenes>().Load(options.scene);
     return RunMainLoop(runtime.engine, options.pacing);
 }

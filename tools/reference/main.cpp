@@ -1,3 +1,4 @@
+#include "app/wiring.h"
 #include "base/file.h"
 #include "base/log.h"
 #include "base/path.h"
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     const bool written = Guarded([&] {
         if (argc != 2) throw Error("usage: tamrel-reference FOLDER");
         Runtime runtime({.dataFolder = argv[1]});
+        RegisterFrameworkTypes(runtime.engine.Types());
         WriteFile(PathUnder(argv[1], "reference.md"), WriteReferencePage(runtime.engine.Types()));
         WriteFile(PathUnder(argv[1], "lua/classes.lua"), WriteEditorStubs(runtime.engine.Types()));
     });

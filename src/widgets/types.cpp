@@ -1,0 +1,23 @@
+#include "widgets/types.h"
+
+#include "engine/object/type_builder.h"
+#include "widgets/controls/path_raw_image.h"
+#include "widgets/controls/tamrel_sprite.h"
+#include "widgets/ui_root.h"
+
+namespace tamrel {
+namespace {
+
+void RegisterRootAndImages(Registry& types) {
+    types.Component<UIRoot>("UIRoot").StaticProperty("Instance", &UIRoot::Instance, Scripts::ReadOnly);
+    types.Component<PathRawImage, RawImage>("PathRawImage").Method("LoadTexture", &PathRawImage::LoadTexture, "path");
+    types.Component<TamrelSprite, Image>("TamrelSprite");
+}
+
+}  // namespace
+
+void RegisterWidgetTypes(Registry& types) {
+    RegisterRootAndImages(types);
+}
+
+}  // namespace tamrel
