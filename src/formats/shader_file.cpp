@@ -151,7 +151,9 @@ private:
             file.keywords.insert(file.keywords.end(), words.begin(), words.end());
             if (file.keywords.size() > kMaxKeywords) throw Error("a shader has at most {} keywords", kMaxKeywords);
         } else if (directive == "@property") {
-            file.properties.push_back(ReadProperty(words));
+            ShaderFile::Property property = ReadProperty(words);
+            std::erase_if(file.properties, [&](const auto& earlier) { return earlier.name == property.name; });
+            file.properties.push_back(std::move(property));
         } else {
             return false;
         }
