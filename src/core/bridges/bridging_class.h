@@ -32,7 +32,7 @@ public:
     virtual ~ReferredBundle() = default;
 
     /// Has no effect for a referrer that holds no reference.
-    virtual void DeleteRef(Object* referrer, bool release) = 0;
+    virtual void DeleteRef(const Reflected* referrer, bool release) = 0;
 };
 
 /// Binds a scene object to an instance of a Lua class, and tells that table of the object's life: "OnAwake",

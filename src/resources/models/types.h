@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tamrel {
+
+class Registry;
+
+void RegisterFrameModelTypes(Registry& types);
+
+}  // namespace tamrel
