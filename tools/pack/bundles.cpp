@@ -70,6 +70,11 @@ Bytes WriteBundle(std::string_view path, const FileSet& entries) {
 
 }  // namespace
 
+void AddBundle(FileSet& resources, std::string_view path, const FileSet& entries) {
+    const std::string normal = NormalBundlePath(path);
+    AddFile(resources, normal + std::string(kBundleExtension), WriteBundle(normal, entries));
+}
+
 void PackBundles(const std::string& folder, FileSet& resources) {
     std::map<std::string, FileSet> bundles;
     for (auto& [name, bytes] : ReadFolder(folder)) {
@@ -80,8 +85,7 @@ void PackBundles(const std::string& folder, FileSet& resources) {
                               PathUnder(folder, name), std::move(bytes)};
         Within(file.path, [&] { Import(file, bundles[path]); });
     }
-    for (const auto& [path, entries] : bundles)
-        AddFile(resources, path + std::string(kBundleExtension), WriteBundle(path, entries));
+    for (const auto& [path, entries] : bundles) AddBundle(resources, path, entries);
 }
 
 }  // namespace tamrel

@@ -4,6 +4,9 @@
 
 namespace tamrel {
 
+/// Adds the bundle of these files. `path` is as in "ui/bag".
+void AddBundle(FileSet& resources, std::string_view path, const FileSet& entries);
+
 /// Adds a bundle to `resources` for each folder named "<path>.bundle" under `folder`, and for each file outside one.
 void PackBundles(const std::string& folder, FileSet& resources);
 

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/file.h"
 #include "base/path.h"
+#include "pack/art/art.h"
 #include "pack/bundles.h"
 
 namespace tamrel {
@@ -21,6 +22,10 @@ void Pack(const std::string& source, const std::string& out) {
     FileSet resources = ReadFolder(PathUnder(source, "files"));
     PackScripts(PathUnder(source, "scripts"), resources);
     PackBundles(PathUnder(source, "bundles"), resources);
+    PackFrameModels(PathUnder(source, "models"), resources);
+    PackTiles(PathUnder(source, "tiles"), resources);
+    PackAtlases(PathUnder(source, "atlases"), resources);
+    PackAudio(PathUnder(source, "audio"), resources);
 
     WriteFolder(PathUnder(out, "app"), app);
     WriteFolder(PathUnder(out, "server"), resources);
