@@ -7,6 +7,7 @@ void RegisterUITypes(Registry& types) {
     RegisterCanvasTypes(types);
     RegisterGraphicTypes(types);
     RegisterEventTypes(types);
+    RegisterControlTypes(types);
 }
 
 }  // namespace tamrel

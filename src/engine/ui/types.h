@@ -11,5 +11,6 @@ void RegisterLayoutTypes(Registry& types);
 void RegisterCanvasTypes(Registry& types);
 void RegisterGraphicTypes(Registry& types);
 void RegisterEventTypes(Registry& types);
+void RegisterControlTypes(Registry& types);
 
 }  // namespace tamrel

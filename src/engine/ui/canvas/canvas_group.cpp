@@ -14,7 +14,17 @@ Tween& CanvasGroup::FadeTo(float end, float seconds) {
 }
 
 void CanvasGroup::SetIgnoresParentGroups(bool on) {
-    if (Change(ignoreParentGroups, on)) MarkDirty();
+    if (Change(ignoreParentGroups, on)) Announce();
+}
+
+void CanvasGroup::SetInteractable(bool on) {
+    if (Change(interactable, on)) Announce();
+}
+
+void CanvasGroup::Announce() {
+    MarkDirty();
+    for (UIComponent* listener : Owner().GetComponentsInChildren<UIComponent>())
+        if (listener->Running()) listener->OnGroupChanged();
 }
 
 void CanvasGroup::MarkDirty() {
@@ -23,7 +33,7 @@ void CanvasGroup::MarkDirty() {
 
 GroupState GroupState::Inside(const CanvasGroup& group) const {
     const GroupState outer = group.IgnoresParentGroups() ? GroupState() : *this;
-    return {outer.alpha * group.Alpha(), outer.interactable && group.interactable,
+    return {outer.alpha * group.Alpha(), outer.interactable && group.Interactable(),
             outer.blocksRaycasts && group.blocksRaycasts};
 }
 

@@ -9,22 +9,27 @@ class Tween;
 /// Fades, or takes out of play, everything on its object and under it.
 class CanvasGroup final : public UIComponent {
 public:
-    bool interactable = true;    ///< False turns the controls off; they still stop the pointer.
     bool blocksRaycasts = true;  ///< False lets the pointer through.
 
     float Alpha() const { return alpha; }
     void SetAlpha(float to);
     Tween& FadeTo(float end, float seconds);
 
+    /// False turns the controls off; they still stop the pointer.
+    bool Interactable() const { return interactable; }
+    void SetInteractable(bool on);
+
     bool IgnoresParentGroups() const { return ignoreParentGroups; }
     void SetIgnoresParentGroups(bool on);
 
 private:
-    void OnEnable() override { MarkDirty(); }
-    void OnDisable() override { MarkDirty(); }
+    void OnEnable() override { Announce(); }
+    void OnDisable() override { Announce(); }
+    void Announce();
     void MarkDirty();
 
     float alpha = 1;
+    bool interactable = true;
     bool ignoreParentGroups = false;
 };
 

@@ -51,7 +51,7 @@ void RegisterCanvasTypes(Registry& types) {
 
     types.Component<CanvasGroup, UIComponent>("CanvasGroup")
         .Setting("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, kOpen)
-        .Setting("interactable", &CanvasGroup::interactable, kOpen)
+        .Setting("interactable", &CanvasGroup::Interactable, &CanvasGroup::SetInteractable, kOpen)
         .Setting("blocksRaycasts", &CanvasGroup::blocksRaycasts, kOpen)
         .Setting("ignoreParentGroups", &CanvasGroup::IgnoresParentGroups, &CanvasGroup::SetIgnoresParentGroups, kOpen)
         .Method("FadeTo", &CanvasGroup::FadeTo, "alpha", "seconds");

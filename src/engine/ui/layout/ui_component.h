@@ -19,6 +19,9 @@ protected:
     /// The rectangle has moved in the world, since its matrix was last read. Must not change any transform.
     virtual void OnMoved() {}
 
+    /// A canvas group above it may have turned its controls on or off.
+    virtual void OnGroupChanged() {}
+
     /// The body of a setter: stores the value, and tells whether that changed anything.
     template <class Value>
     static bool Change(Value& field, const std::type_identity_t<Value>& value) {
@@ -28,6 +31,7 @@ protected:
     }
 
 private:
+    friend class CanvasGroup;
     friend class RectTransform;
 };
 
