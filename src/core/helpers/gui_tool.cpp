@@ -3,6 +3,10 @@
 #include "engine/object/type_builder.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/rect_transform.h"
@@ -30,6 +34,21 @@ public:
 
     Forwarders& GetAndSet(std::string_view name, auto getter, auto setter) {
         return Get(name, getter).Set(name, setter);
+    }
+
+    template <class Owner, class... Args>
+    Forwarders& Listen(Event<Args...> Owner::*event) {
+        const auto add = [event](Widget& widget, Callback<void(Args...)> action) { (widget.*event).Add(action); };
+        const auto clear = [event](Widget& widget) { (widget.*event).Clear(); };
+        return Add("Add", "Listener", add, "action").Add("RemoveAll", "Listener", clear);
+    }
+
+    void ValueAndListeners() { GetAndSet("Value", &Widget::Value, &Widget::SetValue).Listen(&Widget::onValueChanged); }
+
+    Forwarders& Position(std::string_view name, Axis axis) {
+        const auto set = [axis](Widget& widget, float value) { widget.SetNormalizedAlong(axis, value); };
+        Add("Get", name, [axis](Widget& widget) { return widget.NormalizedAlong(axis); });
+        return Add("Set", name, set, "value");
     }
 
 private:
@@ -63,6 +82,18 @@ void RegisterGuiTool(Registry& types) {
         .Set("AnchoredPosition", &RectTransform::SetAnchoredPosition)
         .Set("AnchoredPosition3D", &RectTransform::SetAnchoredPosition3D);
     Forwarders<Text>(types, "Text", "text").GetAndSet("Text", &Text::GetText, &Text::SetText);
+
+    Forwarders<Button>(types, "Button", "button").Listen(&Button::onClick);
+    Forwarders<Toggle>(types, "Toggle", "toggle")
+        .GetAndSet("IsOn", &Toggle::IsOn, &Toggle::SetOn)
+        .Listen(&Toggle::onValueChanged);
+    Forwarders<Slider>(types, "Slider", "slider").ValueAndListeners();
+    Forwarders<ScrollBar>(types, "Scrollbar", "scrollbar").ValueAndListeners();
+    Forwarders<Dropdown>(types, "Dropdown", "dropdown").ValueAndListeners();
+    Forwarders<InputField>(types, "InputField", "input").GetAndSet("Text", &InputField::GetText, &InputField::SetText);
+    Forwarders<ScrollView>(types, "ScrollRect", "scrollRect")
+        .Position("HorizontalNormalizedPosition", kHorizontal)
+        .Position("VerticalNormalizedPosition", kVertical);
 }
 
 }  // namespace tamrel

@@ -8,6 +8,7 @@ void RegisterUITypes(Registry& types) {
     RegisterGraphicTypes(types);
     RegisterEventTypes(types);
     RegisterControlTypes(types);
+    RegisterListTypes(types);
 }
 
 }  // namespace tamrel

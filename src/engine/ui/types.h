@@ -12,5 +12,6 @@ void RegisterCanvasTypes(Registry& types);
 void RegisterGraphicTypes(Registry& types);
 void RegisterEventTypes(Registry& types);
 void RegisterControlTypes(Registry& types);
+void RegisterListTypes(Registry& types);
 
 }  // namespace tamrel
