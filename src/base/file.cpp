@@ -111,8 +111,8 @@ void File::Sync() {
     if (fdatasync(descriptor) != 0) Fail("write", path);
 }
 
-FileReplacement::FileReplacement(std::string path)
-    : path(std::move(path)), temporary(this->path + std::string(kSuffix), File::Mode::Create) {}
+FileReplacement::FileReplacement(std::string path, std::string temporaryPath)
+    : path(std::move(path)), temporary(std::move(temporaryPath), File::Mode::Create) {}
 
 FileReplacement::~FileReplacement() {
     if (!committed) unlink(temporary.Path().c_str());
@@ -124,7 +124,12 @@ void FileReplacement::Append(ByteView bytes) {
 }
 
 void FileReplacement::Commit() {
-    if (rename(temporary.Path().c_str(), path.c_str()) != 0) Fail("replace", path);
+    const auto move = [&] { return rename(temporary.Path().c_str(), path.c_str()) == 0; };
+    if (!move()) {
+        if (errno != ENOENT) Fail("replace", path);
+        MakeFolders(std::string(FolderOf(path)));
+        if (!move()) Fail("replace", path);
+    }
     committed = true;
 }
 

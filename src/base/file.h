@@ -52,7 +52,10 @@ public:
     /// The temporary name is the path plus this, so that what a killed process left is reused by the next attempt.
     static constexpr std::string_view kSuffix = ".partial";
 
-    explicit FileReplacement(std::string path);
+    explicit FileReplacement(const std::string& path) : FileReplacement(path, path + std::string(kSuffix)) {}
+
+    /// With a temporary name of the caller's choice, on the same volume.
+    FileReplacement(std::string path, std::string temporaryPath);
     ~FileReplacement();
 
     void Append(ByteView bytes);

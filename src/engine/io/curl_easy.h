@@ -19,4 +19,7 @@ CurlEasy NewCurlEasy();
 /// Fails for an address with a zero byte, which libcurl would silently cut short.
 void SetCurlUrl(CURL* easy, const std::string& url);
 
+/// The HTTP status of the latest answer; 0 before there is one.
+int CurlStatus(CURL* easy);
+
 }  // namespace tamrel

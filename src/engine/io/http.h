@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/checked_file.h"
 #include "base/function_ref.h"
 
 namespace tamrel {
@@ -18,7 +19,7 @@ struct HttpRequest {
     HttpHeaders headers;
     double timeout = 0;       ///< For the whole transfer.
     double stallTimeout = 0;  ///< For the wait until the next bytes.
-    std::string saveTo;       ///< When set, the body goes into this file, which changes only if the request succeeds.
+    FileOrder saveTo;         ///< With a path, the body goes into that file, which changes only on success.
 };
 
 struct HttpResponse {

@@ -2,7 +2,6 @@
 
 #include "base/clock.h"
 #include "base/error.h"
-#include "base/file.h"
 
 namespace tamrel {
 namespace {
@@ -26,7 +25,7 @@ public:
         curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, curlError);
         curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &Transfer::OnBytes);
         curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, this);
-        if (order.request.saveTo.empty()) return;
+        if (order.request.saveTo.path.empty()) return;
         file.emplace(order.request.saveTo);
         curl_easy_setopt(easy.get(), CURLOPT_BUFFERSIZE, 256L << 10);
     }
@@ -75,10 +74,10 @@ private:
     }
 
     void Store(ByteView bytes) {
-        if (file)
-            file->Append(bytes);
-        else
+        if (!file)
             body += bytes;
+        else if (CurlStatus(easy.get()) < 300)
+            file->Append(bytes);
         curl_off_t length = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         order.progress->expected = std::max<curl_off_t>(length, 0);
@@ -87,11 +86,10 @@ private:
     }
 
     HttpResponse Answer() {
-        long status = 0;
-        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        const int status = CurlStatus(easy.get());
         HttpResponse response = status < 300 ? HttpResponse() : Failed(fmt::format("HTTP status {}", status));
         if (file && response.Succeeded()) file->Commit();
-        response.status = static_cast<int>(status);
+        response.status = status;
         response.body = std::move(body);
         response.size = order.progress->received;
         for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy.get(), CURLH_HEADER, -1, header));)
@@ -103,7 +101,7 @@ private:
     double started = Clock::Now();
     double lastBytes = started;
     Bytes body;
-    std::optional<FileReplacement> file;
+    std::optional<CheckedFile> file;
     std::string storeError;
     char curlError[CURL_ERROR_SIZE] = "";
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};

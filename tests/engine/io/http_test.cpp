@@ -68,15 +68,15 @@ TEST_F(Http, ReplacesAFileOnlyWithAWholeSuccessfulAnswer) {
     const HttpFault faults[] = {{.reset = true}, {.cutAfter = 4}, {.reset = true, .cutAfter = 4}, {.status = 500}};
     for (const HttpFault& fault : faults) {
         server.Fail("/file", fault);
-        const HttpResponse response = Get({.url = url, .saveTo = path});
+        const HttpResponse response = Get({.url = url, .saveTo = {path}});
         EXPECT_FALSE(response.Succeeded());
         EXPECT_EQ(response.status, fault.status);
         EXPECT_EQ(ReadFile(path), "old");
         EXPECT_THAT(ListFiles(folder.Path()), ElementsAre("kept"));
     }
-    EXPECT_EQ(Get({.url = url, .saveTo = path}).size, 10u);
+    EXPECT_EQ(Get({.url = url, .saveTo = {path}}).size, 10u);
     EXPECT_EQ(ReadFile(path), "0123456789");
-    EXPECT_THAT(Get({.url = url, .saveTo = path + "/below"}).error, HasSubstr("kept/below"));
+    EXPECT_THAT(Get({.url = url, .saveTo = {path + "/below"}}).error, HasSubstr("kept/below"));
 }
 
 TEST_F(Http, ShowsProgress) {
@@ -104,10 +104,10 @@ TEST_F(Http, TimesOutByTheInjectedClock) {
 
 TEST_F(Http, ACancelledDownloadNeitherCompletesNorSpoilsItsSuccessor) {
     server.Fail("/file", {.stallAfter = 4});
-    HttpDownload first = Start({.url = url, .saveTo = folder / "new/file"});
+    HttpDownload first = Start({.url = url, .saveTo = {folder / "new/file"}});
     WaitUntil([&] { return first.Received() == 4; });
     first.Cancel();
-    EXPECT_EQ(Get({.url = url, .saveTo = folder / "new/file"}).error, "");
+    EXPECT_EQ(Get({.url = url, .saveTo = {folder / "new/file"}}).error, "");
     EXPECT_EQ(responses.size(), 1u);
     EXPECT_EQ(ReadFile(folder / "new/file"), "0123456789");
 }
@@ -118,7 +118,7 @@ TEST_F(Http, DestroyingTheClientDropsCompletionsOnItsOwnThreadAndLeavesNoFile) {
     std::shared_ptr<void> witness(nullptr, [&](void*) { destroyedOn = std::this_thread::get_id(); });
     Start({"malformed address"});
     const HttpDownload download =
-        client->Get({.url = url, .saveTo = folder / "file"}, [witness = std::move(witness)](HttpResponse&) {});
+        client->Get({.url = url, .saveTo = {folder / "file"}}, [witness = std::move(witness)](HttpResponse&) {});
     WaitUntil([&] { return download.Received() == 4; });
     client.reset();
     mailbox.Deliver();
