@@ -1,5 +1,6 @@
 #include "formats/dependency_table.h"
 
+#include "base/error.h"
 #include "formats/byte_reader.h"
 #include "formats/byte_writer.h"
 
@@ -11,6 +12,7 @@ void ReadDependencyTable(ByteView bytes, TextMap<std::vector<std::string>>& tabl
         const std::string path(reader.ReadVarString());
         auto left = reader.Read<int32_t>();
         std::vector<std::string>& dependencies = table[path] = {};
+        if (left < 0) throw Error("{} cannot have {} dependencies", path, left);
         for (; left > 0; --left) dependencies.emplace_back(reader.ReadVarString());
     }
 }
