@@ -42,8 +42,8 @@ protected:
 
     SceneObject& PackAndShow() {
         folder.Write("source/bundles/Models/bar.gltf", BendingBarGltf());
-        Pack(folder / "source", folder / "out");
-        Bundle& bundle = Bundle::Load(folder / "out/server/models/bar.tamrel");
+        WriteFolder(folder / "out", PackResources(folder / "source"));
+        Bundle& bundle = Bundle::Load(folder / "out/models/bar.tamrel");
         return SceneObject::Clone(*bundle.Assets().Load<SceneObject>("bar"));
     }
 

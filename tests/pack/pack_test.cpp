@@ -1,7 +1,7 @@
 #include "pack/pack.h"
 
 #include "base/file.h"
-#include "pack/content.h"
+#include "pack/publish.h"
 #include "support/test_engine.h"
 
 namespace tamrel {
@@ -12,7 +12,10 @@ protected:
     void PackInto(std::string_view out) { Pack(folder / "source", folder / out); }
 
     /// Where the resource of this name was put.
-    std::string Packed(std::string_view name) const { return folder / fmt::format("out/server/{}", name); }
+    std::string Packed(const std::string& name) const {
+        const int64_t version = DownloadVersionOf(PackResources(folder / "source").at(name));
+        return folder / fmt::format("out/server/{}{}", name, version);
+    }
 };
 
 TEST_F(Packer, MakesABundleWhoseSceneScriptsLoadCloneDriveAndDestroy) {

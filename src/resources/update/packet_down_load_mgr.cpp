@@ -9,6 +9,7 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
+#include "resources/bundles/asset_bundle_mgr.h"
 #include "resources/update/my_download.h"
 #include "resources/update/packaged_resources.h"
 #include "resources/update/update_progress.h"
@@ -146,6 +147,7 @@ void PacketDownLoadMgr::Finish() {
     LogInfo("{}", CurrentFrame().number);
     localVersionFile->checkVersion = ver;
     localVersionFile->SaveFile();
+    AssetBundleMgr::Instance().DepsAB();
     if (const Action goOn = std::exchange(FinishCallBack, {})) goOn();
 }
 
