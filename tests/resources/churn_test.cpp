@@ -84,7 +84,8 @@ protected:
 
     /// Until so many assets have arrived, however slow the machine is.
     void Play(int arrivalsWanted) {
-        constexpr std::array kAsks{&Churn::AskForAsset, &Churn::AskForInstance, &Churn::AskForModel, &Churn::AskForSound};
+        constexpr std::array kAsks{&Churn::AskForAsset, &Churn::AskForInstance, &Churn::AskForModel,
+                                   &Churn::AskForSound};
         arrivals = 0;
         WaitUntil([&] {
             held.push_back((this->*kAsks[Below(kAsks.size())])());

@@ -33,14 +33,17 @@ protected:
         EngineMainThreadDispatcher::Create();
         server.ClearFaults();
         bool updated = false;
-        PacketDownLoadMgr::Instance().StartDownLoad([&] { updated = true; }, std::to_string(version), server.Url(), {}, false);
+        PacketDownLoadMgr::Instance().StartDownLoad([&] { updated = true; }, std::to_string(version), server.Url(), {},
+                                                    false);
         StepUntil([&] { return updated; });
         EnginePoolMgr::Init();
     }
 
     std::string UrlOf(std::string_view name) const { return fmt::format("/{}{}", name, version); }
 
-    static bool IsRecorded(std::string_view name) { return PacketDownLoadMgr::Instance().GetLocalVersion(name) != nullptr; }
+    static bool IsRecorded(std::string_view name) {
+        return PacketDownLoadMgr::Instance().GetLocalVersion(name) != nullptr;
+    }
 
     HttpServer server;
     int version = 0;

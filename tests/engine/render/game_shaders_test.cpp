@@ -6,8 +6,8 @@ namespace {
 using GameShaders = Stage;
 
 TEST_F(GameShaders, ShowATexturesOwnColours) {
-    for (const char* name : {"HideNullTexture", "Particles/Additive", "Transparent", "SpriteDefaltBg", "SpriteDefaltChar",
-                             "Diffuse", "TransparentInstancing"}) {
+    for (const char* name : {"HideNullTexture", "Particles/Additive", "Transparent", "SpriteDefaltBg",
+                             "SpriteDefaltChar", "Diffuse", "TransparentInstancing"}) {
         Material& material = Paint(kWhite, fmt::format("Tamrel/{}", name));
         material.SetTexture("_MainTex", &Create<Texture>(Picture(2, 2, {200, 100, 50, 255})));
         const MeshRenderer& quad = Show(material);

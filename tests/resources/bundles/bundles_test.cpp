@@ -75,7 +75,12 @@ TEST_F(Bundles, ACutDependencyTableKeepsWhatWasReadAndLeavesNoEmptyPlaces) {
     Manager().DepsAB();
     EXPECT_THAT(Manager().GetDep("a.tamrel"), ElementsAre("b.tamrel"));
 
-    table.WriteVarString("c.tamrel").WriteCount(3).WriteVarString("b.tamrel").Append("\x08" "d.ta");
+    table.WriteVarString("c.tamrel")
+        .WriteCount(3)
+        .WriteVarString("b.tamrel")
+        .Append(
+            "\x08"
+            "d.ta");
     WriteFile(Local("ref.ref"), table.View());
     Manager().DepsAB();
     EXPECT_LOGGED("ref.ref");

@@ -33,7 +33,8 @@ protected:
 
     static std::set<int32_t> Listed() {
         std::set<int32_t> keys;
-        if (const std::string list = Local("scenemap1/Tiles0.list"); FileExists(list)) ReadPackProgress(ReadFile(list), keys);
+        if (const std::string list = Local("scenemap1/Tiles0.list"); FileExists(list))
+            ReadPackProgress(ReadFile(list), keys);
         return keys;
     }
 

@@ -27,9 +27,10 @@ protected:
     }
 
     static void WriteAtlas() {
-        WriteBundle("texture/atlas/icons",
-                    {{"icons.atlas.json", R"({"texture": "@sheet", "sprites": [{"name": "sword", "rect": [1, 1, 2, 3]}]})"},
-                     {"sheet.png", EncodePng(Picture(4, 4))}});
+        WriteBundle(
+            "texture/atlas/icons",
+            {{"icons.atlas.json", R"({"texture": "@sheet", "sprites": [{"name": "sword", "rect": [1, 1, 2, 3]}]})"},
+             {"sheet.png", EncodePng(Picture(4, 4))}});
     }
 };
 

@@ -8,7 +8,8 @@ class Pools : public ResourceTest {
 protected:
     Pools() {
         WriteBundle("ui/cell", {{"cell.json", R"({"components": {"BridgingClass": {}}})"}, {"bare.json", "{}"}});
-        types.Static("Work").Function("Spend", [this](double seconds) { clock.Advance(seconds); }, "seconds");
+        types.Static("Work").Function(
+            "Spend", [this](double seconds) { clock.Advance(seconds); }, "seconds");
         RunLua(R"(
             got = {}
             function Ask(onArrival)
