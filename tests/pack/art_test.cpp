@@ -5,7 +5,9 @@
 #include "engine/assets/data_asset.h"
 #include "engine/media/audio.h"
 #include "engine/render/sprite.h"
+#include "formats/dependency_table.h"
 #include "formats/offset_table.h"
+#include "pack/pack.h"
 #include "formats/texture_pack.h"
 #include "support/media_files.h"
 #include "support/test_engine.h"
@@ -80,6 +82,14 @@ TEST_F(PackedArt, EachSpriteOfAnAtlasKeepsItsPixelsUpToItsFilteredEdge) {
                 ASSERT_EQ(atlas.GetTexture()->GetPixel(int(rect.x) + x, int(rect.y) + y).r, 10 + i);
     }
     EXPECT_EQ(atlas.Find("4")->border, Vector4(1));
+}
+
+TEST_F(PackedArt, ABundleDependsOnTheAtlasesOfItsSprites) {
+    Draw("atlases/Icons/sword");
+    folder.Write("source/bundles/bag.bundle/sword.sprite.json", R"({"atlas": "Icons"})");
+    TextMap<std::vector<std::string>> table;
+    ReadDependencyTable(PackResources(folder / "source").at("ref.ref"), table);
+    EXPECT_THAT(table["bag.tamrel"], ElementsAre("texture/atlas/icons.tamrel"));
 }
 
 TEST_F(PackedArt, AClipIsFoundByItsWholePath) {

@@ -25,11 +25,22 @@ void CollectReferences(ByteView json, Names& bundles) {
     [[maybe_unused]] const auto parsed = nlohmann::json::parse(json, look, false, true);
 }
 
+/// A sprite that only names its atlas has a picture for as long as that atlas is loaded.
+void CollectAtlas(ByteView spriteJson, Names& bundles) {
+    const auto sprite = nlohmann::json::parse(spriteJson, nullptr, false, true);
+    if (!sprite.contains("atlas")) return;
+    const std::string path = NormalBundlePath("texture/atlas/" + sprite["atlas"].get<std::string>());
+    bundles.insert(path + std::string(kBundleExtension));
+}
+
 Names ReferencesOf(ByteView bundle) {
     const size_t split = std::min(BundleFile::kHeaderSize, bundle.size());
     Names bundles;
-    for (const BundleEntry& entry : BundleFile::Read(bundle.substr(0, split), bundle.substr(split)).entries)
-        if (ToLower(entry.format).ends_with("json")) CollectReferences(entry.bytes, bundles);
+    for (const BundleEntry& entry : BundleFile::Read(bundle.substr(0, split), bundle.substr(split)).entries) {
+        const std::string format = ToLower(entry.format);
+        if (format.ends_with("json")) CollectReferences(entry.bytes, bundles);
+        if (format == "sprite.json") CollectAtlas(entry.bytes, bundles);
+    }
     return bundles;
 }
 
