@@ -42,9 +42,10 @@ struct Game {
         return Clock::Now() - start;
     }
 
-    /// The pool of a template with ten children.
-    std::shared_ptr<PoolSceneObject> CellPool() {
-        const char* cell = R"({"components": {"BridgingClass": {}}, "children": [{},{},{},{},{},{},{},{},{},{}]})";
+    std::shared_ptr<PoolSceneObject> CellPool(int64_t children) {
+        std::string cell = R"({"components": {"BridgingClass": {}}, "children": [)";
+        for (int64_t child = 0; child < children; ++child) cell += child == 0 ? "{}" : ",{}";
+        cell += "]}";
         WriteFile(Config::PlatformFolder() + "/cell.tamrel", BundleFile{"cell", {{"cell", "json", cell}}}.Write());
         auto pool = EnginePoolMgr::GetAssetBundleObject("cell", true)->GetPoolSceneObject("cell");
         RunFrame();
@@ -69,8 +70,8 @@ struct Game {
 
 void TakeAndPutBack(benchmark::State& state) {
     Game game;
-    const auto pool = game.CellPool();
-    std::vector<BridgingClass*> instances(state.range(0));
+    const auto pool = game.CellPool(state.range(0));
+    std::vector<BridgingClass*> instances(state.range(1));
     for (BridgingClass*& instance : instances) instance = pool->Get();
     for (BridgingClass* instance : instances) instance->PutSceneObject(true);
     for ([[maybe_unused]] auto iteration : state) {
@@ -82,7 +83,7 @@ void TakeAndPutBack(benchmark::State& state) {
 
 void CloneAndDestroy(benchmark::State& state) {
     Game game;
-    const auto pool = game.CellPool();
+    const auto pool = game.CellPool(state.range(0));
     pool->Get();
     for ([[maybe_unused]] auto iteration : state) {
         Destroy(&pool->Get()->Owner());
@@ -114,8 +115,8 @@ void IdleWorkers(benchmark::State& state) {
     state.counters["% of a core"] = 100.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-BENCHMARK(TakeAndPutBack)->Arg(10)->Arg(10000);
-BENCHMARK(CloneAndDestroy);
+BENCHMARK(TakeAndPutBack)->ArgNames({"children", "pooled"})->ArgsProduct({{0, 10}, {10, 10000}});
+BENCHMARK(CloneAndDestroy)->ArgName("children")->Arg(0)->Arg(10);
 BENCHMARK(TwoThousandEntriesAtOnce)->Arg(64)->Arg(192)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(IdleWorkers)->Iterations(1)->Unit(benchmark::kMillisecond);
 
