@@ -7,8 +7,8 @@
 #include "engine/render/sprite.h"
 #include "formats/dependency_table.h"
 #include "formats/offset_table.h"
-#include "pack/pack.h"
 #include "formats/texture_pack.h"
+#include "pack/pack.h"
 #include "support/media_files.h"
 #include "support/test_engine.h"
 
