@@ -32,8 +32,9 @@ void TestEngine::StepSeconds(double seconds, double secondsEach) {
 
 bool TestEngine::StepUntil(FunctionRef<bool()> done) {
     return WaitUntil([&] {
-        if (!done()) Step(1, 0);
-        return done();
+        if (done()) return true;
+        Step(1, 0);
+        return false;
     });
 }
 

@@ -7,6 +7,7 @@
 #include "pack/art/art.h"
 #include "pack/bundles.h"
 #include "pack/dependencies.h"
+#include "pack/maps.h"
 #include "pack/publish.h"
 
 namespace tamrel {
@@ -35,6 +36,7 @@ FileSet PackResources(const std::string& source) {
     PackBundles(PathUnder(source, "bundles"), resources);
     PackFrameModels(PathUnder(source, "models"), resources);
     PackTiles(PathUnder(source, "tiles"), resources);
+    PackMaps(PathUnder(source, "maps"), resources);
     PackAtlases(PathUnder(source, "atlases"), resources);
     PackAudio(PathUnder(source, "audio"), resources);
     AddFile(resources, std::string(kDependencyTableName), DependencyTableOf(resources));
