@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/renderers/line_renderer.h"
+
+namespace tamrel {
+
+/// Draws a range ring with the line renderer of its object.
+class Circle : public Component {
+public:
+    int n = 0;  ///< Segments.
+
+    void ShowCircle(int grids, float parentScale);
+
+private:
+    void Awake() override;
+
+    Ref<LineRenderer> LR;
+};
+
+}  // namespace tamrel

@@ -1,0 +1,27 @@
+#include "world/effects/tamrel_sprite_renderer.h"
+
+#include "engine/object/bind.h"
+#include "engine/scene/scene_object.h"
+#include "resources/pools/engine_asset_object.h"
+
+namespace tamrel {
+
+void TamrelSpriteRenderer::Awake() {
+    sr = Owner().GetComponent<SpriteRenderer>();
+}
+
+void TamrelSpriteRenderer::SetSprite(const std::string& abpath, std::string spritename) {
+    EngineAssetObjectCallBackD::Replace<Sprite>(spriteLoad, abpath, std::move(spritename),
+                                                Bind(this, &TamrelSpriteRenderer::Show));
+}
+
+void TamrelSpriteRenderer::Show(Sprite& sprite) {
+    if (sr) sr->sprite = sprite;
+}
+
+void TamrelSpriteRenderer::OnDestroy() {
+    EngineAssetObjectCallBackD::Release(spriteLoad);
+    if (sr) sr->sprite = nullptr;
+}
+
+}  // namespace tamrel

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tamrel {
+
+class Registry;
+
+void RegisterPipelineTypes(Registry& types);
+
+}  // namespace tamrel

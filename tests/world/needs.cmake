@@ -1,0 +1,1 @@
+target_link_libraries(world_tests PRIVATE tamrel_pack)

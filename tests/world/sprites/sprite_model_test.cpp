@@ -1,0 +1,105 @@
+#include "../test_world.h"
+#include "support/sprite_files.h"
+#include "world/sprites/animation2d_control.h"
+
+namespace tamrel {
+namespace {
+
+class SpriteFigures : public TestWorld {
+protected:
+    SpriteFigures() {
+        AddMapCamera();
+        std::vector<TestFrame> body, sword;
+        for (const Color32 color : {kRed, kGreen, kBlue}) {
+            body.push_back({Solid(40, 50, color), {10, -19.5f}});
+            sword.push_back({Solid(4 + static_cast<int>(sword.size()), 4, kWhite), {30, 0.5f}});
+        }
+        WriteFrameModel(Config::PlatformFolder(), "role/hero", {{"walk", body}});
+        WriteFrameModel(Config::PlatformFolder(), "role/sword", {{"walk", sword}});
+        RunLua(R"(
+            figure = SceneObject.New("figure"):AddComponent(Animation2dControl)
+            body = figure:CreateSpriteAnim(1, false)
+            heard = ""
+            body:SetLuaTable({ModelDataFinish = function(_, arrived) heard = heard .. tostring(arrived) .. " " end})
+            figure.mainSprite, figure.animTime = body, 0.1
+            body:SetMesh("role/hero"))");
+    }
+
+    /// A paused figure shows its frame anew at every step, and so picks its textures up.
+    void AwaitWhilePaused(Color32 color) {
+        RunLua("figure:ChangeAnimationSpeedAll(0)");
+        WaitUntil([&] { return Step(1, 0.11), !WhereIs(color).Empty(); });
+        Step(2, 0.11);
+        RunLua("figure:ChangeAnimationSpeedAll(1)");
+    }
+
+    /// The frame that is showing after each of so many steps of the clock.
+    std::string Watch(int steps, double seconds) {
+        std::string seen;
+        for (int i = 0; i < steps; ++i) {
+            Step(1, seconds);
+            Step(1, 0);
+            seen += !WhereIs(kRed).Empty() ? '0' : !WhereIs(kGreen).Empty() ? '1' : !WhereIs(kBlue).Empty() ? '2' : '-';
+        }
+        return seen;
+    }
+};
+
+TEST_F(SpriteFigures, StandWhereTheirOffsetsSayAndLoopOrHold) {
+    RunLua("figure:ChangeAnimation('walk', 0, true)  assert(body:GetAnimCount(0) == -99)");
+    AwaitWhilePaused(kRed);
+    EXPECT_EQ(WhereIs(kRed), (PixelRect{96 - 15, 64 - 18, 40, 50}));
+    EXPECT_EQ(Watch(4, 0.11), "1201");
+
+    RunLua("figure:ChangeAnimation('walk', 0, false)");
+    EXPECT_EQ(Watch(3, 0.11), "222");
+    RunLua("figure:ChangeAnimation('walk', 0.5, false)");
+    EXPECT_EQ(Watch(3, 0.04), "001");
+
+    RunLua("figure.mainSprite = nil");
+    EXPECT_EQ(Watch(2, 0.11), "11");
+}
+
+TEST_F(SpriteFigures, TakeALatePartIntoTheCurrentFrameAndSortIt) {
+    RunLua("figure:ChangeAnimation('walk', 0, true)");
+    AwaitWhilePaused(kRed);
+    Watch(2, 0.11);
+    RunLua("sword = figure:CreateSpriteAnim(2, false)  sword:SetSortingOrder(1)  sword:SetMesh('role/sword')");
+    AwaitWhilePaused(kWhite);
+    EXPECT_EQ(WhereIs(kWhite).width, 6);
+
+    RunLua("assert(figure:CreateSpriteAnim(2, false) == sword)  sword:SetSortingOrder(-1)");
+    Step(1, 0);
+    EXPECT_TRUE(WhereIs(kWhite).Empty());
+    RunLua("SceneObject.Destroy(sword.sceneObject)  assert(not IsNull(figure:CreateSpriteAnim(2, false)))");
+}
+
+TEST_F(SpriteFigures, TellTheirTableOfEachRealChangeOfModel) {
+    RunLua("figure:ChangeAnimation('walk', 0, true)");
+    AwaitWhilePaused(kRed);
+    RunLua("body:ChangeSpriteController()  body:SetEnableKeyword(6, true)");
+    Step(1, 0);
+    const Color32 grey = ScreenPixel(96, 64);
+    EXPECT_TRUE(grey.r > 0 && grey.r == grey.g && grey.g == grey.b);
+
+    RunLua("body:SetMesh('role/hero')  body:SetMesh('')  body:SetMesh(nil)");
+    EXPECT_EQ(RunLua<std::string>("return heard"), "true false ");
+    Step();
+    EXPECT_THAT(ScreenPixel(96, 64), IsColor(kBlack));
+}
+
+TEST_F(SpriteFigures, PlayAnEffectOnItsOwnClock) {
+    RunLua("effect = SceneObject.New('effect'):AddComponent(SpriteEffectAnimController)  effect:SetMesh('role/hero')");
+    StepUntil([&] { return RunLua<int>("return effect:GetAnimCount('walk', 0)") == 3; });
+    RunLua("effect:ChangeAnimation('walk')");
+    EXPECT_EQ(Watch(2, 0.21), "12");
+    RunLua("assert(not effect.isPlayEnd)");
+    EXPECT_EQ(Watch(2, 0.21), "22");
+    RunLua("assert(effect.isPlayEnd)  effect:ChangeAnimation('walk', 1, true)  effect:ChangeAnimationSpeed(0)");
+    EXPECT_EQ(Watch(2, 0.21), "00");
+    RunLua("effect:ChangeAnimationSpeed(1)");
+    EXPECT_EQ(Watch(3, 0.21), "120");
+}
+
+}  // namespace
+}  // namespace tamrel

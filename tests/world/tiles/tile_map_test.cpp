@@ -1,0 +1,130 @@
+#include <fmt/format.h>
+
+#include "../test_world.h"
+#include "base/compression.h"
+#include "pack/maps.h"
+#include "resources/models/model_system.h"
+#include "support/sprite_files.h"
+#include "world/tiles/fu_gu_map.h"
+
+namespace tamrel {
+namespace {
+
+constexpr Color32 kYellow{255, 255, 0}, kGrey{90, 90, 90};
+
+class TileMaps : public TestWorld {
+protected:
+    TileMaps() {
+        const std::string root = Config::PlatformFolder();
+        WriteLocalPack(root, "Tiles0", {{0, {Solid(96, 64, kGrey)}}});
+        WriteLocalPack(root, "SmTiles2", {{4, {Solid(48, 32, kBlue)}}});
+        WriteLocalPack(root, "Objects0",
+                       {{0, {Solid(40, 70, kGreen)}},
+                        {1, {Solid(40, 70, kRed)}},
+                        {2, {Solid(10, 10, kYellow)}},
+                        {3, {Solid(10, 10, kWhite)}}});
+        GameRoot::maiPlayer = camera.GetTransform();
+    }
+
+    static void WriteMap(int id, const std::vector<std::string>& rows) {
+        FileSet files;
+        PackMap(id,
+                fmt::format(R"({{"layers": [["{}"]], "legend": {{
+            ".": {{"ground": 0}}, "~": {{"ground": 0, "tile": 4, "tileArea": 1, "blocked": true}},
+            "G": {{"ground": 0, "object": 0}}, "R": {{"ground": 0, "object": 1}}, "f": {{"ground": 0, "object": 2, "frames": 2}} }} }})",
+                            fmt::join(rows, "\", \"")),
+                files);
+        WriteFolder(Config::PlatformFolder(), files);
+    }
+
+    void Enter(int id, const std::vector<std::string>& rows) {
+        WriteMap(id, rows);
+        RunLua(fmt::format("BigWorld.Instance:GetMapGrid({0}, false, {1}, 0)  BigWorld.Instance:GetSceneInfo({0})", id,
+                           rows[0].size() * 48));
+    }
+
+    void StandOn(int x, int y) {
+        camera.GetTransform().SetPosition(MapGrid::Instance().GetItem(GridPoint{x, y})->Position + Vector3(0, 10, 0));
+    }
+
+    Camera& camera = AddMapCamera();
+};
+
+TEST_F(TileMaps, DrawEachLayerOnItsCellAndLowerObjectsInFront) {
+    Enter(1, {"....", "~..G", "...R", ".f.."});
+    for (const Color32 color : {kGrey, kBlue, kGreen, kRed}) AwaitColor(color);
+    KeepPicture(ScreenPixels(), "tile_layers");
+
+    EXPECT_EQ(WhereIs(kGrey), (PixelRect{0, 0, 192, 96}));
+    EXPECT_EQ(WhereIs(kBlue), (PixelRect{0, 64, 48, 32}));
+    EXPECT_EQ(WhereIs(kRed), (PixelRect{144, 32, 40, 70}));
+    EXPECT_EQ(WhereIs(kGreen), (PixelRect{144, 102, 40, 26}));
+    EXPECT_FALSE(MapGrid::Instance().IsWalkable({0, 1}));
+}
+
+TEST_F(TileMaps, AnimateObjects) {
+    Enter(1, {"....", "....", "....", ".f.."});
+    std::string seen;
+    WaitUntil([&] {
+        Step(1, FuGuTextureEngine::kFrameSeconds);
+        seen += !WhereIs(kYellow).Empty() ? 'a' : !WhereIs(kWhite).Empty() ? 'b' : '-';
+        return seen.ends_with("abab");
+    });
+    EXPECT_EQ(WhereIs(kWhite), (PixelRect{48, 0, 10, 10}));
+}
+
+TEST_F(TileMaps, StreamAroundThePlayerWithoutGrowing) {
+    std::vector<std::string> rows(5, std::string(300, '.'));
+    rows[2][1] = 'R';
+    for (size_t x = 40; x < 300; x += 4) rows[2][x] = 'G';
+    Enter(1, rows);
+    StandOn(1, 2);
+    AwaitColor(kRed);
+    const Ref<Texture> red = ModelSystem::Instance().packs->GetTextureItemObject(0)->GetTexdure(1)->texture2D;
+
+    const auto walkTo = [&](int from, int to) {
+        for (int x = from; x <= to; ++x) StandOn(x, 2), Step(1, 0.1);
+        AwaitColor(kGreen);
+        return ObjectTable::All().size();
+    };
+    const size_t objects = walkTo(2, 100);
+    EXPECT_FALSE(red);
+    EXPECT_EQ(walkTo(101, 280), objects);
+
+    StandOn(1, 2);
+    AwaitColor(kRed);
+}
+
+TEST_F(TileMaps, KeepTheOldGroundButNotItsObjectsWhenTheNextMapIsBad) {
+    Enter(1, {"....", "....", "...R", "...."});
+    AwaitColor(kRed);
+    AwaitColor(kGrey);
+    WriteFile(Config::PlatformFolder() + "/Byte/mapInfo/2.bytes", Bytes("\4\0\4\0", 4) + Compress("short"));
+    RunLua("BigWorld.Instance:GetSceneInfo(2)");
+    StepUntil([] { return ClaimLogged("mapInfo/2.bytes: 5 bytes are too few for 4 x 4 tiles") > 0; });
+    Step();
+    EXPECT_TRUE(WhereIs(kRed).Empty() && !WhereIs(kGrey).Empty());
+
+    EXPECT_FAILS(RunLua("BigWorld.Instance:GetMapGrid(9, false, 480, 0)"), "Byte/map/9.bytes is missing");
+    EXPECT_EQ(MapGrid::Instance().map_Id(), 1);
+}
+
+TEST(TileRecords, AreReadAsTheFormatLaysThemOut) {
+    const Bytes records("\x00\x80\xff\x7f\x01\x00\x83\x02\x00\x01\xff", 11);
+    const TileRecord tile = TileMap(Bytes("\1\0\1\0", 4) + Compress(records)).At(0, 0);
+    EXPECT_EQ(tile, (TileRecord{{std::nullopt, 1}, {32766, 255}, {0, 0}, 3, 2, true, false}));
+    EXPECT_THAT((std::vector{tile.object.PackNumber(), tile.ground.PackNumber(), tile.smallTile.PackNumber()}),
+                ElementsAre(0, 2, 256));
+}
+
+TEST(MapSources, NameTheirMistakes) {
+    FileSet files;
+    EXPECT_FAILS(PackMap(1, R"({"layers": [["..", "."]], "legend": {".": {}}})", files),
+                 "layer 1: row 2: has 1 cells, not 2");
+    EXPECT_FAILS(PackMap(1, R"({"layers": [["x"]], "legend": {}})", files), "the legend has no \"x\"");
+    EXPECT_FAILS(PackMap(1, R"({"layers": [["x"]], "legend": {"x": {"frames": 128}}})", files),
+                 "frames: must be a whole number from 0 to 127");
+}
+
+}  // namespace
+}  // namespace tamrel
