@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/game_start.h"
 #include "app/wiring.h"
 #include "base/file.h"
 #include "base/log.h"
@@ -12,7 +13,7 @@ int Run(const RunOptions& options) {
     MakeFolders(options.runtime.dataFolder);
     Runtime runtime(options.runtime);
     WireFramework(runtime.engine, options.appFolder, options.runtime.dataFolder);
-    if (!options.scene.empty()) Service<Scenes>().Load(options.scene);
+    Service<Scenes>().Load(options.scene.empty() ? GameStart::FirstScene() : options.scene);
     return RunMainLoop(runtime.engine, options.pacing);
 }
 

@@ -1,10 +1,12 @@
 #include "app/wiring.h"
 
+#include "app/types.h"
 #include "core/bridges/ui_bridging.h"
 #include "core/config/deployment.h"
 #include "core/types.h"
 #include "engine/host/crash_reporter.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
 #include "net_platform/desktop/desktop_host.h"
 #include "net_platform/types.h"
 #include "widgets/types.h"
@@ -31,11 +33,13 @@ void RegisterFrameworkTypes(Registry& types) {
     RegisterNetPlatformTypes(types);
     RegisterWorldTypes(types);
     RegisterWidgetTypes(types);
+    RegisterAppTypes(types);
 }
 
 void WireFramework(Engine& engine, const std::string& appFolder, const std::string& dataFolder) {
     RegisterFrameworkTypes(engine.Types());
     ProvidePlatform(engine, appFolder, dataFolder);
+    engine.Service<Scenes>().buildOrder = {"Intro", "Main"};
     ConnectCore();
 }
 

@@ -52,6 +52,7 @@ public:
     SpriteAtlas(Texture& texture, std::vector<Entry> entries) : texture(texture), entries(std::move(entries)) {}
 
     Texture* GetTexture() const { return texture; }
+    const std::vector<Entry>& Entries() const { return entries; }
     const Entry* Find(std::string_view spriteName) const;
 
     /// Makes a new sprite, which is the caller's. Null when there is none of that name.

@@ -35,6 +35,8 @@ void RegisterTextures(Registry& types) {
         .Constructor<int, int>("width", "height")
         .Function(
             "Decode", [](ByteView file) -> auto& { return Create<Texture>(DecodePicture(file)); }, "pngOrJpeg")
+        .Function(
+            "ReadScreen", []() -> auto& { return Create<Texture>(Service<Graphics>().ReadPixels()); })
         .Property("width", &Texture::Width)
         .Property("height", &Texture::Height)
         .Property("filter", &Texture::filter)

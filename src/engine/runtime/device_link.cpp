@@ -50,6 +50,8 @@ void RegisterInput(Registry& types) {
         .Function("WasMousePressed", &TestMouse<&Input::WasMousePressed>, "button")
         .Function("WasMouseReleased", &TestMouse<&Input::WasMouseReleased>, "button")
         .Function("GetTouch", &GetTouch, "index")
+        .Function(
+            "Replay", [](std::string_view events) { TheDevice().Play(Replay(events)); }, "events")
         .StaticProperty("touchCount", [] { return int(TheInput().Touches().size()); })
         .StaticProperty("pointerPosition", [] { return TheInput().PointerPosition(); })
         .StaticProperty("wheel", [] { return TheInput().Wheel(); })

@@ -1,0 +1,172 @@
+#include "app/app_startup.h"
+
+#include "app/windows/ui_loading_temp.h"
+#include "base/clock.h"
+#include "base/interrupt.h"
+#include "core/config/app_config.h"
+#include "core/config/config.h"
+#include "core/config/log_mode.h"
+#include "core/engine_main_thread_dispatcher.h"
+#include "core/game_root.h"
+#include "core/helpers/tool.h"
+#include "core/loger.h"
+#include "core/lua/chunk_loader.h"
+#include "core/lua/lua_table_extend.h"
+#include "core/lua/my_lua_client.h"
+#include "engine/assets/built_in.h"
+#include "engine/host/host.h"
+#include "engine/io/http_client.h"
+#include "engine/scene/engine.h"
+#include "resources/bundles/restart_flag.h"
+
+namespace tamrel {
+namespace {
+
+constexpr std::string_view kStoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
+
+bool IsQuitting() {
+    return Engine::Current().ExitCode() || Interrupted();
+}
+
+void Timed(std::string_view label, FunctionRef<void()> step) {
+    const double start = Clock::Now();
+    step();
+    LogInfo("{}{:.4f}", label, Clock::Now() - start);
+}
+
+/// The store has this copy's keys already, which in a later copy is no mistake.
+void ReadLaterCopy(ByteView text) {
+    try {
+        AppConfig::ReadConfigByString(text);
+    } catch (const RepeatedConfigKey&) {
+        LogInfo("the remote configuration has been read already");
+    }
+}
+
+}  // namespace
+
+void APPStartup::Awake() {
+    Destroy(Instance);
+    Instance = this;
+}
+
+void APPStartup::Start() {
+    RestartFlag::ResetValue = false;
+    Loger::Init(Service<Host>().Folders().persistentData + "/log.l", true, {});
+    GameRoot::Setup(&GetTransform());
+    ChunkLoader::beZip = true;
+    Config::InitPath();
+    EngineMainThreadDispatcher::Create();
+    if (!Service<Scenes>().Find("1")) Service<Scenes>().Create("1");
+
+    AppConfig::GetConfigINI(fmt::format("{}/{}", Config::streamingAssetsPath, AppConfig::configFileName));
+    editorUrl = AppConfig::GetConfigByKey("CONFIG_URL");
+    LogInfo("------------------------{}------------------------------", editorUrl);
+    CheakUpdate();
+}
+
+void APPStartup::CheakUpdate() {
+    // A late request must not bring the window back over a running game.
+    if (!hasRemoteConfig) UILoadingTemp::SetProgress("版本检查", "", 0.1f, true);
+    const std::string url = fmt::format("{}?v={}", editorUrl, Tool::MinuteStamp());
+    Service<HttpClient>().Get({.url = url}, [url, self = Ref(this)](const HttpResponse& response) {
+        if (self) self->Guard([&] { self->O_completed(url, response); });
+    });
+}
+
+void APPStartup::O_completed(const std::string& url, const HttpResponse& response) {
+    if (!response.Succeeded()) {
+        LogError("{}+错误或者不存在+{}", url, response.error);
+        if (!IsQuitting()) CheakUpdate();
+        return;
+    }
+    if (std::exchange(hasRemoteConfig, true)) return ReadLaterCopy(response.body);
+    AppConfig::ReadConfigByString(response.body);
+    UILoadingTemp::SetProgress("引擎版本检查", "", 0, true);
+    DecideUpdate();
+}
+
+void APPStartup::DecideUpdate() {
+    AppConfig::ServerUrl = AppConfig::GetConfigByKey("ANDROID_Server_URL");
+    AppConfig::isDecrypt = AppConfig::GetConfigByKey("isDecrypt");
+    if (AppConfig::IsRelease() || LogMode::ShowsConsole()) CreateDebugConsole();
+    AppConfig::AppstoreID = AppConfig::GetConfigByKey("APPSTOREID");
+    StartupLua();
+}
+
+void APPStartup::StartupLua() {
+    // What went wrong in "Main.lua" has been logged, and the rest would only fail for want of it.
+    if (&Owner().AddComponent<MyLuaClient>() != MyLuaClient::Instance) return;
+    const LuaMachine& lua = MyLuaClient::Machine();
+    lua.DoFile("Mgr/GameApp");
+    const LuaTable gameApp = lua.FindTable("GameApp");
+    if (!gameApp) LogError("Mgr/GameApp has made no table \"GameApp\"");
+    if (const auto make = gameApp.Get<LuaFunction>("new")) {
+        Timed("GameApp.init 耗时-->", [&] { gameAppLua = make.Call<LuaTable>(gameApp); });
+        gameAppLua.RawSet(MyConstDataName::TRANSFORM, GetTransform());
+        gameAppLua.RawSet(MyConstDataName::SCENEOBJECT, Owner());
+    }
+    Timed("运行StartUp耗时-->", [] { LuaTableExtend::CallSelf(gameAppLua, "StartUp"); });
+}
+
+void APPStartup::CreateDebugConsole() {
+    Guarded([] {
+        const std::string path = fmt::format("templates/{}", LogMode::kConsoleTemplate);
+        if (!debugConsoleGO) debugConsoleGO = SceneObject::Clone(BuiltIn<SceneObject>(path));
+        AppConfig::logenable = true;
+    });
+}
+
+void APPStartup::onRequestPermissionsResult(std::string_view resultCode) {
+    if (resultCode == "100") CheakUpdate();
+}
+
+void APPStartup::RequestPermission() {
+    bool mustAsk = false;
+    Guard([&] { mustAsk = !Service<Host>().HasPermission(kStoragePermission); });
+    return mustAsk ? ShowPermissionPanel() : CheakUpdate();
+}
+
+void APPStartup::ShowPermissionPanel() {
+    if (!Guarded([] { SceneObject::Clone(BuiltIn<SceneObject>("templates/agreement"), GameRoot::Canvas); }))
+        CheakUpdate();
+}
+
+void APPStartup::RestartGame() {
+    LuaTableExtend::CallSelf(gameAppLua, "RestartGame");
+}
+
+void APPStartup::RestartSelectRole() {
+    LuaTableExtend::CallSelf(gameAppLua, "RestartSelectRole");
+}
+
+void APPStartup::Tick(const Frame&) {
+    Guard([] { LuaTableExtend::CallSelf(gameAppLua, "OnTick", 0); });
+}
+
+void APPStartup::LateTick(const Frame&) {
+    orientation = Service<Device>().Orientation();
+}
+
+void APPStartup::OnFocus(bool hasFocus) {
+    LuaTableExtend::CallSelf(gameAppLua, "OnApplicationFocus", hasFocus);
+}
+
+void APPStartup::OnPause(bool isPaused) {
+    Guard([&] { LuaTableExtend::CallSelf(gameAppLua, "OnApplicationQuit", isPaused); });
+    if (!isPaused) CheckLandScape();
+}
+
+void APPStartup::OnQuit() {
+    LuaTableExtend::CallSelf(gameAppLua, "OnApplicationQuit");
+}
+
+void APPStartup::CheckLandScape() {
+    using enum ScreenOrientation;
+    Device& device = Service<Device>();
+    if (device.Orientation() == LandscapeLeft || device.Orientation() == LandscapeRight) return;
+    device.SetOrientation(LandscapeLeft);
+    device.SetOrientation(AutoRotation);
+}
+
+}  // namespace tamrel

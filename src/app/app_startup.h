@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/host/device.h"
+#include "engine/io/http.h"
+#include "engine/scene/component.h"
+#include "engine/script/lua_value.h"
+
+namespace tamrel {
+
+/// Takes the client from the scene "Main" to a running game: local and remote configuration, the updates, and the
+/// scripts' root table, to which it then hands every frame and the app's events. A soft restart makes a new one.
+class APPStartup : public Component {
+public:
+    static inline Ref<APPStartup> Instance;
+
+    /// The scripts' root table; absent until they have started.
+    static inline LuaTable gameAppLua;
+
+    /// Asks for the remote configuration until it arrives. The first copy to do so carries the chain on.
+    void CheakUpdate();
+
+    /// "100" asks for the remote configuration once more.
+    void onRequestPermissionsResult(std::string_view resultCode);
+
+    /// Goes on when the storage permission is granted, and otherwise shows the consent panel.
+    void RequestPermission();
+    void ShowPermissionPanel();
+
+    void RestartGame();
+    void RestartSelectRole();
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Tick(const Frame& frame) override;
+    void LateTick(const Frame& frame) override;
+    void OnFocus(bool hasFocus) override;
+    void OnPause(bool isPaused) override;
+    void OnQuit() override;
+
+    void O_completed(const std::string& url, const HttpResponse& response);
+    void DecideUpdate();
+    void StartupLua();
+    static void CreateDebugConsole();
+    static void CheckLandScape();
+
+    static inline Ref<SceneObject> debugConsoleGO;
+
+    std::string editorUrl;
+    bool hasRemoteConfig = false;
+    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+};
+
+}  // namespace tamrel
