@@ -1,0 +1,25 @@
+#include "art/painting.h"
+#include "art/subjects.h"
+
+namespace tamrel::art {
+namespace {
+
+/// A rounded plate with a rim, to be stretched in nine parts.
+Painting Plate(const char* bottom, const char* top, const char* rim, float cornerRadius) {
+    const Shape body = Box({2, 3, 44, 43}, cornerRadius);
+    Painting plate(48, 48);
+    plate.Fill(Moved(body, {0, -1}), "#00000060", 3).Fill(body, Vertical(3, bottom, 46, top));
+    return plate.Stroke(Grown(body, -0.75f), 1.5f, rim);
+}
+
+}  // namespace
+
+void DrawInterface(const std::string& source) {
+    const std::string folder = source + "/bundles/ui/common.bundle/pictures/";
+    Plate("#141c33f0", "#1b2542f0", "#8d7744", 12).Save(folder + "panel_plate.png");
+    Plate("#c9943a", "#f3d487", "#fbe9b7", 10).Save(folder + "button_plate.png");
+    Plate("#26345a", "#41548a", "#6f83b8", 10).Save(folder + "quiet_button_plate.png");
+    Plate("#0d1326d0", "#080c1ad0", "#3a4870", 8).Save(folder + "well_plate.png");
+}
+
+}  // namespace tamrel::art

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace tamrel::art {
+
+// Each of these adds its pictures to the packer's source tree in the folder `source`.
+void DrawInterface(const std::string& source);
+void DrawLandscapes(const std::string& source);
+
+}  // namespace tamrel::art

@@ -1,0 +1,43 @@
+--- Opens and closes screens by name. The screen "Bag" is the template bundles/ui/Bag.json, whose UIBridgingWindow
+--- names its class, scripts/UI/Bag.lua. That class may have `OnOpen(...)`, and `ClearMySelf()` for when it closes.
+Screens = {}
+
+local open, bundles = {}, {}
+
+--- The screen's table while it is open.
+function Screens.Get(name)
+    return open[name]
+end
+
+--- Opens a screen over the others, and gives its table.
+function Screens.Open(name, ...)
+    Screens.Close(name)
+    local folder = AppConfig.GetConfigByKey("BUNDLES") .. "/ui/"
+    for _, file in ipairs({ "common", name:lower() }) do
+        bundles[file] = bundles[file] or Bundle.Load(folder .. file .. ".tamrel")
+    end
+    local template = bundles[name:lower()]:LoadAsset(name, SceneObject)
+    local object = SceneObject.Clone(template, UIRoot.Instance.transform)
+    local screen = object:GetComponent(UIBridgingWindow):GetLuaTable()
+    open[name] = screen
+    if screen.OnOpen then screen:OnOpen(...) end
+    return screen
+end
+
+--- Opens a screen in place of all the others.
+function Screens.Show(name, ...)
+    Screens.CloseAll()
+    return Screens.Open(name, ...)
+end
+
+function Screens.Close(name)
+    local screen = open[name]
+    open[name] = nil
+    if screen then SceneObject.Destroy(screen.sceneObject) end
+end
+
+function Screens.CloseAll()
+    for name in pairs(open) do
+        Screens.Close(name)
+    end
+end

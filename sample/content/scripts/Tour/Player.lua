@@ -1,0 +1,71 @@
+--- Plays a list of steps as a player would, saves a picture after each, and quits: with 1 when a step fails.
+local Player = {}
+
+local PATIENCE = 60 -- In real seconds. Only a broken step waits this long.
+
+--- Waits until `condition` gives something, and gives that.
+function Player.WaitFor(what, condition)
+    local limit = Time.realTime + PATIENCE
+    local result = condition()
+    while not result do
+        assert(Time.realTime < limit, "waited in vain for " .. what)
+        Wait.NextFrame()
+        result = condition()
+    end
+    return result
+end
+
+--- Waits for an active object, given by the end of its path: "TitleScreen/Menu/Quit".
+function Player.Find(path)
+    return Player.WaitFor(path, function()
+        local object = SceneObject.Find(path)
+        return object and object.activeInHierarchy and object
+    end)
+end
+
+--- Plays one line of a replay file, without its frame number: "key Enter", "text hello".
+function Player.Do(event)
+    Input.Replay("1 " .. event)
+    for _ = 1, 3 do
+        Wait.NextFrame()
+    end
+end
+
+--- Clicks on a point of a UI object, in its local coordinates; without one, on its middle.
+function Player.Press(path, point)
+    local object = Player.Find(path)
+    Canvas.UpdateAll()
+    local rect = object.transform.rect
+    point = point or { x = rect.x + rect.width / 2, y = rect.y + rect.height / 2 }
+    local world = object.transform:TransformPoint(Vector3.New(point.x, point.y, 0))
+    local screen = RectTransform.WorldToScreen(world, object:GetComponentInParent(Canvas).eventCamera)
+    Player.Do(string.format("click %f %f", screen.x, screen.y))
+end
+
+local function SavePicture(path)
+    Wait.EndOfFrame()
+    local picture = Texture.ReadScreen()
+    local file = assert(io.open(path, "wb"))
+    file:write(picture:EncodePng())
+    file:close()
+    SceneObject.Destroy(picture)
+    print("Tour: " .. path)
+    Wait.NextFrame()
+end
+
+function Player.Play(steps, pictureFolder)
+    Routine.Start(function()
+        local finished, failure = xpcall(function()
+            for number, step in ipairs(steps) do
+                step.play()
+                Wait.NextFrame()
+                SavePicture(string.format("%s/%02d-%s.png", pictureFolder, number, step.name))
+            end
+        end, debug.traceback)
+        Engine.Quit(finished and 0 or 1)
+        if not finished then error(failure, 0) end
+        print("Tour: finished")
+    end)
+end
+
+return Player

@@ -1,0 +1,21 @@
+--- The first screen: the game's name, and a button for each way on.
+TitleScreen = Class()
+
+local function AskToQuit()
+    UILoadingTemp.ShowTip("确定退出游戏?", true, function() Engine.Quit(0) end)
+end
+
+local MENU = {
+    { name = "Quit", label = "退出游戏", action = AskToQuit },
+}
+
+function TitleScreen:OnOpen()
+    self.version.text = "版本 " .. MobileUtility.GetAPPVersion()
+    for _, entry in ipairs(MENU) do
+        local item = SceneObject.Clone(self.menuItem, self.menuItem.transform.parent)
+        item.name = entry.name
+        item:SetActive(true)
+        item:GetComponentInChildren(Text).text = entry.label
+        item:GetComponent(Button).onClick:AddListener(entry.action)
+    end
+end

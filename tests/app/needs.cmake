@@ -1,0 +1,3 @@
+target_link_libraries(app_tests PRIVATE tamrel_sample_server)
+add_dependencies(app_tests tamrel-sample)
+target_compile_definitions(app_tests PRIVATE TAMREL_PROGRAMS="${PROJECT_BINARY_DIR}")
