@@ -38,8 +38,8 @@ void ModelData::abefFinish(AssetBundleExternalFile& file) {
 }
 
 void ModelData::TextAbr_completed(LoadRequest& request) {
-    // The model has been released since it asked.
-    if (&request != textAbr.get()) return;
+    // Since the model asked, it may have been released, or a restart may have taken its bundle.
+    if (&request != textAbr.get() || !BundleLoaded()) return;
     const auto* table = request.ResultAs<DataAsset>();
     if (!table) return Log(LogLevel::Error, fileName);
     Within(fmt::format("{}: {}", fileName, kOffsetTableName), [&] { ReadAnimation(table->bytes); });

@@ -74,6 +74,14 @@ TEST_F(Models, AFrameWhoseBundleHasGoneIsBlack) {
             EXPECT_EQ(model.GetAnimByIndex(animation, 0)->GetTexture2D(isEffect), &Texture::Black());
 }
 
+TEST_F(Models, ATableThatARestartOvertakesIsNoError) {
+    const ModelData& model = Use();
+    StepUntil([] { return Loaded("role/hero"); });
+    Destroy(&AssetBundleMgr::Instance().Owner());
+    Step();
+    EXPECT_FALSE(model.finish);
+}
+
 TEST_F(Models, AMalformedTableOrAFailingUserHoldsUpNobodyElse) {
     WriteBundle("cut", {{"offset.bytes", WriteOffsetTable({{"walk", {{}, {}}}}).substr(0, 15)}});
     const ModelData& cut = Use("cut");
