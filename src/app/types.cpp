@@ -6,6 +6,7 @@
 #include "app/windows/debug_console.h"
 #include "app/windows/night_backdrop.h"
 #include "app/windows/ui_agreement.h"
+#include "app/windows/ui_loading.h"
 #include "app/windows/ui_loading_temp.h"
 #include "engine/object/type_builder.h"
 
@@ -43,6 +44,11 @@ void RegisterStartUpWindow(Registry& types) {
 }
 
 void RegisterPanels(Registry& types) {
+    types.Component<UILoading>("UILoading")
+        .Setting("txt_des", &UILoading::txt_des)
+        .Setting("txt_progress", &UILoading::txt_progress)
+        .Function("SetProgress", &UILoading::SetProgress, "titleStr", "contentStr")
+        .Function("SetActive", &UILoading::SetActive, "active");
     types.Component<UIAgreement>("UIAgreement")
         .HiddenFromScripts()
         .Setting("txt_content", &UIAgreement::txt_content)
