@@ -4,6 +4,7 @@
 
 #include "base/file.h"
 #include "base/log.h"
+#include "formats/config_text.h"
 #include "server/client_process.h"
 #include "server/content_server.h"
 
@@ -36,13 +37,15 @@ void InstallApp(const Options& options, const ContentServer& content) {
         config += fmt::format("TOUR={}\n", (options.folder / "pictures").string());
     }
     WriteFile(app / "ConfigINI.ini", config);
-    Empty(options.folder / "data/Android");
-    fs::copy(options.packed / "server", options.folder / "data/Android", fs::copy_options::recursive);
 }
 
+/// The packed one, with this run's address for the content server.
 std::string RemoteConfig(const Options& options, const ContentServer& content) {
-    return fmt::format("ANDROID_VERSION=1.0.0\nANDROID_CDN={}\nBUNDLES={}\n", content.Url(),
-                       (options.packed / "server").string());
+    const Bytes packed = ReadFile(options.packed / "server/config.ini");
+    std::string config = fmt::format("ANDROID_CDN={}/\n", content.Url());
+    for (const auto& [key, value] : ReadConfigText(packed))
+        if (key != "ANDROID_CDN") config += fmt::format("{}={}\n", key, value);
+    return config;
 }
 
 int Run(const Options& options) {

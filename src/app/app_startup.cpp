@@ -16,8 +16,17 @@
 #include "engine/assets/built_in.h"
 #include "engine/host/host.h"
 #include "engine/io/http_client.h"
+#include "engine/object/bind.h"
 #include "engine/scene/engine.h"
-#include "resources/bundles/restart_flag.h"
+#include "net_platform/sdk/sdk_root.h"
+#include "resources/bundles/asset_bundle_mgr.h"
+#include "resources/pools/engine_pool_mgr.h"
+#include "resources/update/app_package_update.h"
+#include "resources/update/my_down_load_file_info_mgr.h"
+#include "resources/update/my_download.h"
+#include "resources/update/packet_down_load_mgr.h"
+#include "world/big_world.h"
+#include "world/tiles/fu_gu_map.h"
 
 namespace tamrel {
 namespace {
@@ -34,24 +43,25 @@ void Timed(std::string_view label, FunctionRef<void()> step) {
     LogInfo("{}{:.4f}", label, Clock::Now() - start);
 }
 
-/// The store has this copy's keys already, which in a later copy is no mistake.
-void ReadLaterCopy(ByteView text) {
-    try {
-        AppConfig::ReadConfigByString(text);
-    } catch (const RepeatedConfigKey&) {
-        LogInfo("the remote configuration has been read already");
-    }
+/// Two to four numbers. As lists they compare as versions should: 1.2 is lower than 1.2.0.
+std::vector<int> ParseVersion(std::string_view what, std::string_view text) {
+    std::vector<int> numbers;
+    for (const std::string_view part : Split(text, '.')) numbers.push_back(ParseNumber<int>(part).value_or(-1));
+    if (numbers.size() < 2 || numbers.size() > 4 || std::ranges::min(numbers) < 0)
+        throw Error("{} must be a version such as 1.2.0, got \"{}\"", what, text);
+    return numbers;
 }
 
 }  // namespace
 
 void APPStartup::Awake() {
     Destroy(Instance);
+    Destroy(Owner().GetComponent<FuGuMap>());
     Instance = this;
 }
 
 void APPStartup::Start() {
-    RestartFlag::ResetValue = false;
+    BigWorld::ResetValue = false;
     Loger::Init(Service<Host>().Folders().persistentData + "/log.l", true, {});
     GameRoot::Setup(&GetTransform());
     ChunkLoader::beZip = true;
@@ -62,6 +72,8 @@ void APPStartup::Start() {
     AppConfig::GetConfigINI(fmt::format("{}/{}", Config::streamingAssetsPath, AppConfig::configFileName));
     editorUrl = AppConfig::GetConfigByKey("CONFIG_URL");
     LogInfo("------------------------{}------------------------------", editorUrl);
+    const HostValue bridge = Share(SDKRoot::Instance());
+    MobileUtility::CallFunction1("SDKInit", {&bridge, 1});
     CheakUpdate();
 }
 
@@ -80,10 +92,10 @@ void APPStartup::O_completed(const std::string& url, const HttpResponse& respons
         if (!IsQuitting()) CheakUpdate();
         return;
     }
-    if (std::exchange(hasRemoteConfig, true)) return ReadLaterCopy(response.body);
+    if (std::exchange(hasRemoteConfig, true)) return LogInfo("the remote configuration has been read already");
     AppConfig::ReadConfigByString(response.body);
     UILoadingTemp::SetProgress("引擎版本检查", "", 0, true);
-    DecideUpdate();
+    MyDownLoadFileInfoMgr::DownLoadSoLibs(Owner(), Bind(this, &APPStartup::DecideUpdate));
 }
 
 void APPStartup::DecideUpdate() {
@@ -91,6 +103,31 @@ void APPStartup::DecideUpdate() {
     AppConfig::isDecrypt = AppConfig::GetConfigByKey("isDecrypt");
     if (AppConfig::IsRelease() || LogMode::ShowsConsole()) CreateDebugConsole();
     AppConfig::AppstoreID = AppConfig::GetConfigByKey("APPSTOREID");
+
+    const std::string installed = MobileUtility::GetAPPVersion();
+    const AppPackageUpdate::Package package{.url = AppConfig::GetConfigByKey("ANDROID_ApK_URL"),
+                                            .md5 = AppConfig::GetConfigByKey("ANDROID_ApK_MD5"),
+                                            .version = AppConfig::GetConfigByKey("ANDROID_VERSION")};
+    if (ParseVersion("ANDROID_VERSION", package.version) <= ParseVersion("the app's version", installed))
+        UpdateResources();
+    else if (AppPackageUpdate::Begin(Owner(), package))
+        return;
+    LogInfo("{}  <-->{}", installed, package.version);
+}
+
+void APPStartup::UpdateResources() {
+    MyDownload::CurlGlobalInit();
+    PacketDownLoadMgr& updater = PacketDownLoadMgr::Instance();
+    updater.LoadLocal();
+    const auto onChecked = [] { UILoadingTemp::SetProgress("版本检查完成", "版本检查", 0.1f, true); };
+    updater.StartDownLoad(Bind(this, &APPStartup::OnVersionCheakFinish),
+                          AppConfig::GetConfigByKey("ANDROID_CDN_VERSION"), AppConfig::GetConfigByKey("ANDROID_CDN"),
+                          onChecked, true);
+}
+
+void APPStartup::OnVersionCheakFinish() {
+    EnginePoolMgr::Init();
+    AssetBundleMgr::Instance().DepsAB();
     StartupLua();
 }
 
@@ -142,6 +179,8 @@ void APPStartup::RestartSelectRole() {
 
 void APPStartup::Tick(const Frame&) {
     Guard([] { LuaTableExtend::CallSelf(gameAppLua, "OnTick", 0); });
+    BigWorld::Instance().ClearSceneInfo();
+    SDKRoot::Instance().Update();
 }
 
 void APPStartup::LateTick(const Frame&) {

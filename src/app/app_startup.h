@@ -40,6 +40,8 @@ private:
 
     void O_completed(const std::string& url, const HttpResponse& response);
     void DecideUpdate();
+    void UpdateResources();
+    void OnVersionCheakFinish();
     void StartupLua();
     static void CreateDebugConsole();
     static void CheckLandScape();

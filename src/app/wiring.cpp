@@ -1,6 +1,8 @@
 #include "app/wiring.h"
 
+#include "app/app_startup.h"
 #include "app/types.h"
+#include "app/windows/ui_loading_temp.h"
 #include "core/bridges/ui_bridging.h"
 #include "core/config/deployment.h"
 #include "core/types.h"
@@ -8,9 +10,15 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
 #include "net_platform/desktop/desktop_host.h"
+#include "net_platform/screen/screen_capture.h"
+#include "net_platform/sdk/sdk_android.h"
+#include "net_platform/sdk/sdk_root.h"
 #include "net_platform/types.h"
+#include "resources/types.h"
+#include "resources/update/update_progress.h"
 #include "widgets/types.h"
 #include "widgets/ui_root.h"
+#include "world/big_world.h"
 #include "world/types.h"
 
 namespace tamrel {
@@ -26,11 +34,33 @@ void ConnectCore() {
     UIBridgingWindow::defaultParent = [] { return UIRoot::Instance ? &UIRoot::Instance->GetTransform() : nullptr; };
 }
 
+void ConnectNetPlatform() {
+    M_ScreenCapture::recordedScreenSize = [] { return glm::ivec2(BigWorld::widht, BigWorld::height); };
+    SDKAndroid::checkForUpdates = [] {
+        if (APPStartup::Instance) APPStartup::Instance->onRequestPermissionsResult("100");
+    };
+}
+
+void ConnectResources() {
+    UpdateProgress::display = &UILoadingTemp::SetProgress;
+}
+
+void ConnectWorld() {
+    BigWorld::restartHooks.leaveSdk = [](bool logOut) {
+        if (logOut) SDKRoot::Instance().Logout();
+        SDKRoot::Instance().RemoveListener();
+    };
+    BigWorld::restartHooks.tellScripts = [] {
+        if (APPStartup::Instance) APPStartup::Instance->RestartGame();
+    };
+}
+
 }  // namespace
 
 void RegisterFrameworkTypes(Registry& types) {
     RegisterCoreTypes(types);
     RegisterNetPlatformTypes(types);
+    RegisterResourceTypes(types);
     RegisterWorldTypes(types);
     RegisterWidgetTypes(types);
     RegisterAppTypes(types);
@@ -41,6 +71,9 @@ void WireFramework(Engine& engine, const std::string& appFolder, const std::stri
     ProvidePlatform(engine, appFolder, dataFolder);
     engine.Service<Scenes>().buildOrder = {"Intro", "Main"};
     ConnectCore();
+    ConnectNetPlatform();
+    ConnectResources();
+    ConnectWorld();
 }
 
 }  // namespace tamrel

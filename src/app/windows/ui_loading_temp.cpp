@@ -2,12 +2,14 @@
 
 #include "core/config/app_config.h"
 #include "core/config/log_mode.h"
+#include "core/engine_main_thread_dispatcher.h"
 #include "core/messager.h"
 #include "engine/assets/built_in.h"
 #include "engine/host/device.h"
 #include "engine/object/bind.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/random.h"
+#include "world/big_world.h"
 
 namespace tamrel {
 namespace {
@@ -84,6 +86,7 @@ void UILoadingTemp::CheakNetState() {
 
 void UILoadingTemp::BackToLogin() {
     SetProgress("返回登录", "", 0, false);
+    EngineMainThreadDispatcher::Delay(&BigWorld::RestartGame, 0.5f);
 }
 
 void UILoadingTemp::OnSocketException(int errorCode) {

@@ -2,7 +2,7 @@
 --- names its class, scripts/UI/Bag.lua. That class may have `OnOpen(...)`, and `ClearMySelf()` for when it closes.
 Screens = {}
 
-local open, bundles = {}, {}
+local open = {}
 
 --- The screen's table while it is open.
 function Screens.Get(name)
@@ -12,11 +12,7 @@ end
 --- Opens a screen over the others, and gives its table.
 function Screens.Open(name, ...)
     Screens.Close(name)
-    local folder = AppConfig.GetConfigByKey("BUNDLES") .. "/ui/"
-    for _, file in ipairs({ "common", name:lower() }) do
-        bundles[file] = bundles[file] or Bundle.Load(folder .. file .. ".tamrel")
-    end
-    local template = bundles[name:lower()]:LoadAsset(name, SceneObject)
+    local template = assert(EnginePoolMgr.LoadPrefabSync("ui/" .. name, name), "there is no screen " .. name)
     local object = SceneObject.Clone(template, UIRoot.Instance.transform)
     local screen = object:GetComponent(UIBridgingWindow):GetLuaTable()
     open[name] = screen
