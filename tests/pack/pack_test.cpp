@@ -57,6 +57,17 @@ TEST_F(Packer, GivesTheSameBytesForTheSameSource) {
     EXPECT_EQ(ReadFile(Packed("luabyte/Mgr/GameApp.lua.bytes")), "GameApp = {}");
 }
 
+TEST_F(Packer, NamesAMistakeInTheSettings) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"verison": 2})", "pack.json: there is no setting \"verison\""},
+        {R"({"version": "2"})", "pack.json: version"},
+        {R"({"config": {"A": "b=c"}})", "key \"A\""}};
+    for (const auto& [settings, message] : cases) {
+        folder.Write("source/pack.json", settings);
+        EXPECT_FAILS(PackInto("out"), message);
+    }
+}
+
 TEST_F(Packer, NamesABrokenSourceAndWritesNothing) {
     folder.Write("source/bundles/ui/bag.json", "{\n\"name\": }");
     EXPECT_FAILS(PackInto("out"), "ui/bag.json");

@@ -1,0 +1,1 @@
+target_link_libraries(resources_tests PRIVATE tamrel_pack)

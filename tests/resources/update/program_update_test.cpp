@@ -1,0 +1,118 @@
+#include "base/compression.h"
+#include "base/interrupt.h"
+#include "formats/library_manifest.h"
+#include "net_platform/utility/mobile_utility.h"
+#include "resources/update/app_package_update.h"
+#include "resources/update/my_down_load_file_info_mgr.h"
+#include "update_fixture.h"
+
+namespace tamrel {
+namespace {
+
+using namespace testing;
+
+class LibraryUpdate : public UpdateFixture {
+protected:
+    LibraryUpdate() {
+        content.Write("libraries/" + abi + "/libgame.so", "code");
+        content.Write("libraries/mips/libgame.so", "other code");
+        content.Write("libraries/runtime-metadata.dat", "metadata");
+        Release();
+    }
+
+    void Release() {
+        content.Publish();
+        AppConfig::ClearConfig();
+        AppConfig::ReadConfigByString(ReadFile(content.folder / "out/server/config.ini"));
+    }
+
+    /// Tells whether start-up was told to go on.
+    bool Check() {
+        bool goOn = false;
+        MyDownLoadFileInfoMgr::DownLoadSoLibs(SceneObject::New("Start"), [&] { goOn = true; });
+        return goOn;
+    }
+
+    const std::string abi = MobileUtility::GetCpuInfo();
+    const std::string library = "/lib/" + abi + "/libgame.so";
+};
+
+TEST_F(LibraryUpdate, ReplacesWhatChangedAndRestartsAfterTheLastFile) {
+    server.Serve(library + "1", Compress("forged"));
+    server.Fail(library + "1", {.corruptAt = 3});
+    EXPECT_FALSE(Check());
+    StepUntil([&] { return server.Count(library + "1") >= 3 && FileExists(folder / "data/runtime-metadata.dat"); });
+    EXPECT_FALSE(FileExists(folder / "data/files/libgame.so") || FileExists(folder / "data/so.v") || restarts);
+    server.Serve(library + "1", Compress("code"));
+    StepUntil([&] { return restarts == 1; });
+    EXPECT_LOGGED("错误");
+    EXPECT_EQ(shown.front().substr(0, shown.front().find('|')), "引擎库下载");
+    EXPECT_EQ(ReadFile(folder / "data/files/libgame.so"), "code");
+    EXPECT_EQ(ReadFile(folder / "data/files/so.http"), ReadFile(content.folder / "out/server/lib/so.v1"));
+    EXPECT_EQ(LibraryManifest::ByteToDic(ReadFile(folder / "data/so.v")).entries.size(), 2u);
+    EXPECT_TRUE(Check());
+
+    content.Write("pack.json", R"({"libraryVersion": 2})");
+    content.Write("libraries/" + abi + "/libgame.so", "newer code");
+    Release();
+    EXPECT_FALSE(Check());
+    StepUntil([&] { return restarts == 2; });
+    EXPECT_EQ(ReadFile(folder / "data/files/libgame.so"), "newer code");
+    EXPECT_EQ(server.Count("/lib/runtime-metadata.dat2"), 0u);
+}
+
+TEST_F(LibraryUpdate, GoesOnWhenThereIsNothingToReplace) {
+    server.Fail("/lib/so.v1", {.status = 500});
+    server.Fail("/lib/so.v1", {.status = 404});
+    EXPECT_TRUE(Check());
+    EXPECT_LOGGED("HTTP status 500");
+    EXPECT_LOGGED("找不到");
+
+    folder.Write("data/runtime/runtime-metadata.dat", "metadata");
+    folder.Write("data/so.v", "cut");
+    EXPECT_TRUE(Check());
+    EXPECT_LOGGED("so.v: the data ends early");
+
+    RemoveFile(folder / "data/so.v");
+    server.Serve("/lib/so.v1", LibraryManifest{1, {{"lib/" + abi + "/../../evil.so"}}}.Write());
+    EXPECT_TRUE(Check());
+    EXPECT_LOGGED("evil.so");
+    EXPECT_FALSE(FileExists(folder / "data/so.v"));
+}
+
+TEST_F(LibraryUpdate, HaltsAtAnUnreadableManifestAndWhenToldToQuit) {
+    server.Serve("/lib/so.v1", "<html>Please log in to the hotel's network</html>");
+    EXPECT_FALSE(Check());
+    EXPECT_LOGGED("无法读取引擎库列表");
+
+    server.Fail("/lib/so.v1", {.stall = true});
+    const std::jthread user([&] { SetInterrupted(WaitUntil([&] { return server.Count("/lib/so.v1") == 2; })); });
+    EXPECT_FALSE(Check());
+    SetInterrupted(false);
+}
+
+using AppPackage = UpdateFixture;
+
+TEST_F(AppPackage, IsInstalledOnlyWithTheRightDigestAndFetchedOnlyUntilThen) {
+    const AppPackageUpdate::Package package{server.Url("/game.apk"), Md5Of("0123456789"), "2.0"};
+    SceneObject& start = SceneObject::New("Start");
+    server.Serve("/game.apk", "0123456789");
+    server.Fail("/game.apk", {.corruptAt = 1});
+    server.Fail("/game.apk", {.stallAfter = 5});
+    EXPECT_FALSE(AppPackageUpdate::Begin(start, package));
+    EXPECT_EQ(shown.front(), "版本更新|目标->2.0|0.10");
+    StepUntil([] { return ClaimLogged("is not installed") > 0; });
+
+    EXPECT_FALSE(AppPackageUpdate::Begin(start, package));
+    StepUntil([&] { return shown.back() == "版本更新|进度->50.00%|0.50"; });
+    EXPECT_THAT(LogEntriesWith("install the app package"), IsEmpty());
+    server.Release();
+    StepUntil([] { return ClaimLogged("install the app package") > 0; });
+
+    EXPECT_TRUE(AppPackageUpdate::Begin(start, package));
+    EXPECT_LOGGED("install the app package");
+    EXPECT_THAT(server.Requests(), AllOf(SizeIs(2), Each(Field(&SeenRequest::query, StartsWith("v=")))));
+}
+
+}  // namespace
+}  // namespace tamrel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tamrel {
+
+/// A program that runs beside the test, and is killed at the end if it still does.
+class ChildProcess {
+public:
+    /// Both its outputs go into the file `logPath`.
+    ChildProcess(const std::vector<std::string>& arguments, const std::string& logPath);
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    void Signal(int signal);
+
+    /// Nothing while it runs; 128 plus the signal when one ended it.
+    std::optional<int> ExitCode();
+
+private:
+    int id = 0;
+    std::optional<int> exitCode;
+};
+
+}  // namespace tamrel
