@@ -8,6 +8,8 @@ int main(int argc, char** argv) {
         if (argc != 2) throw Error("usage: tamrel-sample-art SOURCE");
         art::DrawInterface(argv[1]);
         art::DrawLandscapes(argv[1]);
+        art::DrawTreasures(argv[1]);
+        art::ComposeSounds(argv[1]);
     });
     return drawn ? 0 : 1;
 }

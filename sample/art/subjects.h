@@ -4,8 +4,10 @@
 
 namespace tamrel::art {
 
-// Each of these adds its pictures to the packer's source tree in the folder `source`.
+// Each of these adds its files to the packer's source tree in the folder `source`.
 void DrawInterface(const std::string& source);
 void DrawLandscapes(const std::string& source);
+void DrawTreasures(const std::string& source);
+void ComposeSounds(const std::string& source);
 
 }  // namespace tamrel::art

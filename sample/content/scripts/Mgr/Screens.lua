@@ -20,6 +20,20 @@ function Screens.Open(name, ...)
     return screen
 end
 
+--- Opens a screen over the others once its bundle has arrived, which may take a download. The bundle goes again when
+--- the screen closes.
+function Screens.Fetch(name)
+    local receiver = {}
+    function receiver.OnArrival(_, window)
+        Screens.Close(name)
+        window.transform:SetParent(UIRoot.Instance.transform, false)
+        local screen = window:GetLuaTable()
+        open[name] = screen
+        if screen.OnOpen then screen:OnOpen() end
+    end
+    EnginePoolMgr.LoadPool("ui/" .. name, name):AddFinish(receiver, "OnArrival")
+end
+
 --- Opens a screen in place of all the others.
 function Screens.Show(name, ...)
     Screens.CloseAll()

@@ -6,10 +6,12 @@ local function AskToQuit()
 end
 
 local MENU = {
+    { name = "Treasury", label = "藏宝阁", action = function() Screens.Fetch("Treasury") end },
     { name = "Quit", label = "退出游戏", action = AskToQuit },
 }
 
 function TitleScreen:OnOpen()
+    Sounds.PlayMusic("music/theme")
     self.version.text = "版本 " .. MobileUtility.GetAPPVersion()
     for _, entry in ipairs(MENU) do
         local item = SceneObject.Clone(self.menuItem, self.menuItem.transform.parent)
