@@ -7,6 +7,8 @@
 #include "formats/config_text.h"
 #include "server/client_process.h"
 #include "server/content_server.h"
+#include "server/game_server.h"
+#include "server/lists.h"
 
 namespace tamrel {
 namespace {
@@ -50,7 +52,8 @@ std::string RemoteConfig(const Options& options, const ContentServer& content) {
 
 int Run(const Options& options) {
     ContentServer content(options.packed / "server");
-    content.Add("/config.ini", RemoteConfig(options, content));
+    const GameServer game;
+    content.Add("/config.ini", RemoteConfig(options, content) + AddLists(content, game.Port()));
     content.Start();
     InstallApp(options, content);
 

@@ -10,5 +10,6 @@ function GameApp:StartUp()
 end
 
 function GameApp:RestartGame()
+    require("Net/Server").Close()
     Screens.CloseAll()
 end

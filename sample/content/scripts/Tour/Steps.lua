@@ -32,4 +32,21 @@ Step("title-again", function()
     Player.Press("Tip/Card/Buttons/Cancel")
 end)
 
+Step("login", function()
+    Player.Press("TitleScreen/Menu/Start")
+    Player.Press("LoginScreen/Servers/List/Server2")
+    local screen = Screens.Get("LoginScreen")
+    Player.WaitFor("the account and the notices", function() return screen.account and screen.notices.text ~= "" end)
+end)
+
+Step("chat", function()
+    Player.Press("LoginScreen/Servers/Enter")
+    Player.Press("ChatScreen/Panel/Input")
+    Player.Do("text 大家好")
+    Player.Do("key Enter")
+    local screen = Screens.Get("ChatScreen")
+    Player.WaitFor("the words to come back", function() return screen.log.text:find("大家好") end)
+    Player.WaitFor("the server's time", function() return screen.clock.text ~= "" end)
+end)
+
 return steps

@@ -6,6 +6,7 @@ local function AskToQuit()
 end
 
 local MENU = {
+    { name = "Start", label = "开始游戏", action = require("Mgr/Session").LogIn },
     { name = "Treasury", label = "藏宝阁", action = function() Screens.Fetch("Treasury") end },
     { name = "Quit", label = "退出游戏", action = AskToQuit },
 }

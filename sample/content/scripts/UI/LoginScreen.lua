@@ -1,0 +1,84 @@
+--- Logs in with the publisher, shows the notices and the servers, and enters the one that the player picks.
+local json = require("cjson.safe")
+local Server = require("Net/Server")
+
+LoginScreen = Class()
+
+--- `onWelcome` takes over with the server's "Welcome" message.
+function LoginScreen:OnOpen(onWelcome)
+    self.enter.onClick:AddListener(function() self:Enter() end)
+    self.back.onClick:AddListener(function() Screens.Show("TitleScreen") end)
+
+    Server.On("Connected", function() Server.Send("Login", { account = self.account }) end)
+    Server.On("Welcome", function(welcome)
+        self.entered = true
+        onWelcome(welcome)
+    end)
+    Server.On("Refused", function(refused) self:Offer(refused.reason) end)
+    Server.On("Lost", function(reason) self:Offer(reason) end)
+
+    local sdk = SDKRoot.Instance
+    sdk:SetLuaTable(self)
+    sdk:Login()
+    sdk:QueryNotes()
+    sdk:QueryTree(1)
+end
+
+function LoginScreen:ClearMySelf()
+    SDKRoot.Instance:SetLuaTable(nil)
+    for _, name in ipairs({ "Connected", "Welcome", "Refused", "Lost" }) do
+        Server.On(name, nil)
+    end
+    if not self.entered then Server.Close() end
+end
+
+function LoginScreen:LoginSuceess(text)
+    self.account = json.decode(text).uid
+    self.accountLabel.text = "账号  " .. self.account
+    self:Offer(self.status.text)
+end
+
+function LoginScreen:OnNoticeRetEvent(text)
+    local parts = {}
+    for index, notice in ipairs(json.decode(text) or {}) do
+        parts[index] = string.format("<color=#f3d487><b>%s</b></color>\n%s", notice.title, notice.text)
+    end
+    self.notices.text = table.concat(parts, "\n\n")
+end
+
+function LoginScreen:QueryTreeEvent(_, text)
+    local servers = json.decode(text)
+    if not servers then return self:Offer("无法获取服务器列表") end
+    self:ListServers(servers)
+end
+
+function LoginScreen:ListServers(servers)
+    local template = self.serverItem
+    for index, entry in ipairs(servers) do
+        local item = SceneObject.Clone(template, template.transform.parent)
+        item.name = "Server" .. index
+        item:SetActive(true)
+        item.transform:Find("Name"):GetComponent(Text).text = entry.name
+        item.transform:Find("State"):GetComponent(Text).text = entry.open and "<color=#8fe3a0>流畅</color>" or "维护"
+
+        local toggle = item:GetComponent(Toggle)
+        toggle.interactable = entry.open
+        toggle.onValueChanged:AddListener(function(on)
+            if on then self.server = entry end
+        end)
+        if entry.open and not self.server then toggle.isOn = true end
+    end
+    self:Offer("")
+end
+
+--- Shows a line, and lets the player enter once there is an account and a server.
+function LoginScreen:Offer(status)
+    self.status.text = status
+    self.enter.interactable = self.account ~= nil and self.server ~= nil
+end
+
+function LoginScreen:Enter()
+    self.status.text = "正在进入 " .. self.server.name .. "..."
+    self.enter.interactable = false
+    Server.Connect(self.server)
+end
