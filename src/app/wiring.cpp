@@ -19,6 +19,7 @@
 #include "widgets/types.h"
 #include "widgets/ui_root.h"
 #include "world/big_world.h"
+#include "world/cameras/camer_resou.h"
 #include "world/types.h"
 
 namespace tamrel {
@@ -35,7 +36,7 @@ void ConnectCore() {
 }
 
 void ConnectNetPlatform() {
-    M_ScreenCapture::recordedScreenSize = [] { return glm::ivec2(BigWorld::widht, BigWorld::height); };
+    M_ScreenCapture::recordedScreenSize = [] { return glm::ivec2(CamerResou::W, CamerResou::H); };
     SDKAndroid::checkForUpdates = [] {
         if (APPStartup::Instance) APPStartup::Instance->onRequestPermissionsResult("100");
     };
