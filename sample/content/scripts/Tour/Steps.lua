@@ -37,6 +37,7 @@ Step("login", function()
     Player.Press("LoginScreen/Servers/List/Server2")
     local screen = Screens.Get("LoginScreen")
     Player.WaitFor("the account and the notices", function() return screen.account and screen.notices.text ~= "" end)
+    Wait.Seconds(0.2) -- The mark fades from one server to the other.
 end)
 
 Step("chat", function()

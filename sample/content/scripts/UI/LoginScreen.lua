@@ -48,7 +48,7 @@ end
 
 function LoginScreen:QueryTreeEvent(_, text)
     local servers = json.decode(text)
-    if not servers then return self:Offer("无法获取服务器列表") end
+    if type(servers) ~= "table" then return self:Offer("无法获取服务器列表") end
     self:ListServers(servers)
 end
 
