@@ -83,7 +83,8 @@ TEST_F(KilledUpdate, LeavesEveryFileOldOrNewAndEndsWholeAtTheNextStart) {
 
 TEST_F(KilledUpdate, QuitsInGoodOrderWhileADownloadIsRetried) {
     Release(1);
-    for (const std::string& path : {std::string("/lib/so.v1"), std::string("/v.vip1"), content.PathOf("0", Body(0, 1))}) {
+    for (const std::string& path :
+         {std::string("/lib/so.v1"), std::string("/v.vip1"), content.PathOf("0", Body(0, 1))}) {
         server.ClearFaults();
         server.Fail(path, {.status = 503}, HttpServer::kAlways);
         const size_t before = server.Count(path);

@@ -112,6 +112,8 @@ HttpTransfers::HttpTransfers() {
     InitCurl();
     multi = curl_multi_init();
     if (!multi) throw Error("cannot make a libcurl multi handle");
+    // By default idle connections are closed as the number of transfers falls, just before the next ones need them.
+    curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 64L);
 }
 
 HttpTransfers::~HttpTransfers() {

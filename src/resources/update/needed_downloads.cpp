@@ -7,29 +7,30 @@
 namespace tamrel {
 
 NeededDownloads::NeededDownloads(std::deque<VersionRef> files, std::function<void(const VersionRef&)> onArrival)
-    : needFileList(std::move(files)), onArrival(std::move(onArrival)) {}
-
-NeededDownloads::~NeededDownloads() {
-    for (HttpDownload& download : slots) download.Cancel();
+    : needFileList(std::move(files)), onArrival(std::move(onArrival)) {
+    constexpr size_t kClients = 3;
+    while (clients.size() < std::min(kClients, needFileList.size()))
+        clients.emplace_back(Engine::Current().MainThread());
 }
 
 void NeededDownloads::StartMore() {
-    for (int started = 0; started < kStartsPerFrame && slots.size() < kSlots && !needFileList.empty(); ++started) {
-        DownLoadByEngine(needFileList.front(), slots.emplace(slots.end()));
+    for (int started = 0; started < kStartsPerFrame && downCount > 0 && !needFileList.empty(); ++started) {
+        --downCount;
+        DownLoadByEngine(needFileList.front());
         needFileList.pop_front();
     }
 }
 
-void NeededDownloads::DownLoadByEngine(const VersionRef& record, Slot slot) {
-    const auto complete = [this, record, slot](const HttpResponse& response) {
+void NeededDownloads::DownLoadByEngine(const VersionRef& record) {
+    const auto complete = [this, record](const HttpResponse& response) {
         if (response.Succeeded()) {
-            slots.erase(slot);
+            ++downCount;
             return onArrival(record);
         }
         Log(LogLevel::Error, response.error);
-        if (MyDownload::AppIsRunning()) DownLoadByEngine(record, slot);
+        if (MyDownload::AppIsRunning()) DownLoadByEngine(record);
     };
-    *slot = Service<HttpClient>().Get(MyDownload::FileRequest(record->Url(), record->Order()), complete);
+    clients[turn++ % clients.size()].Get(MyDownload::FileRequest(record->Url(), record->Order()), complete);
 }
 
 }  // namespace tamrel

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <list>
 
 #include "engine/io/http_client.h"
 #include "resources/update/version_table.h"
@@ -12,27 +11,28 @@ namespace tamrel {
 /// transfers off. Main thread only.
 class NeededDownloads {
 public:
-    static constexpr size_t kSlots = 50;
+    static constexpr int kSlots = 50;
     static constexpr int kStartsPerFrame = 30;
 
     /// `onArrival` gets each file that is in place and has passed its check.
     NeededDownloads(std::deque<VersionRef> files, std::function<void(const VersionRef&)> onArrival);
     NeededDownloads(const NeededDownloads&) = delete;
     NeededDownloads& operator=(const NeededDownloads&) = delete;
-    ~NeededDownloads();
 
     /// One frame's share.
     void StartMore();
-    bool Done() const { return needFileList.empty() && slots.empty(); }
+    bool Done() const { return needFileList.empty() && downCount == kSlots; }
 
 private:
-    using Slot = std::list<HttpDownload>::iterator;
-
-    void DownLoadByEngine(const VersionRef& record, Slot slot);
+    void DownLoadByEngine(const VersionRef& record);
 
     std::deque<VersionRef> needFileList;  ///< Not started yet.
-    std::list<HttpDownload> slots;        ///< A file keeps its slot through all its tries.
+    int downCount = kSlots;               ///< Free slots. A file keeps its slot through all its tries.
     std::function<void(const VersionRef&)> onArrival;
+
+    /// Used in turn. Each hashes and writes on its own thread, and one thread alone cannot keep up with a fast link.
+    std::deque<HttpClient> clients;
+    size_t turn = 0;
 };
 
 }  // namespace tamrel
