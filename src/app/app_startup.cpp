@@ -18,6 +18,7 @@
 #include "engine/io/http_client.h"
 #include "engine/object/bind.h"
 #include "engine/scene/engine.h"
+#include "formats/version_text.h"
 #include "net_platform/sdk/sdk_root.h"
 #include "resources/bundles/asset_bundle_mgr.h"
 #include "resources/pools/engine_pool_mgr.h"
@@ -41,15 +42,6 @@ void Timed(std::string_view label, FunctionRef<void()> step) {
     const double start = Clock::Now();
     step();
     LogInfo("{}{:.4f}", label, Clock::Now() - start);
-}
-
-/// Two to four numbers. As lists they compare as versions should: 1.2 is lower than 1.2.0.
-std::vector<int> ParseVersion(std::string_view what, std::string_view text) {
-    std::vector<int> numbers;
-    for (const std::string_view part : Split(text, '.')) numbers.push_back(ParseNumber<int>(part).value_or(-1));
-    if (numbers.size() < 2 || numbers.size() > 4 || std::ranges::min(numbers) < 0)
-        throw Error("{} must be a version such as 1.2.0, got \"{}\"", what, text);
-    return numbers;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/host/device.h"
 #include "engine/host/host.h"
 #include "engine/scene/engine.h"
+#include "formats/version_text.h"
 
 namespace tamrel {
 namespace {
@@ -89,13 +90,7 @@ std::string SDKTools::DeCodeUrl(Text url) {
 std::string SDKTools::GetResVersion() {
     const std::string path = Config::persistentDataPath + "/v.version";
     if (!FileExists(path)) return "0.0";
-    const Bytes text = ReadFile(path);
-    std::vector<int> numbers;
-    for (const Text part : Split(SkipByteOrderMark(text), '.'))
-        numbers.push_back(ParseNumber<int>(Trim(part)).value_or(-1));
-    if (numbers.size() < 2 || numbers.size() > 4 || std::ranges::min(numbers) < 0)
-        throw Error("{}: a version must be two to four numbers with dots between them", path);
-    return fmt::to_string(fmt::join(numbers, "."));
+    return fmt::to_string(fmt::join(ParseVersion(path, SkipByteOrderMark(ReadFile(path))), "."));
 }
 
 bool SDKTools::OpenOrCloseLogMode() {
