@@ -44,7 +44,8 @@ TEST(GameClock, ReportsMidnightInTheDevicesZone) {
         EXPECT_THAT(changeAfter(1),
                     testing::Optional(testing::FieldsAre(weekAfter, 1, midnight + hoursOfNewDay * 3'600'000)));
         EXPECT_FALSE(changeAfter(1));
-        EXPECT_EQ(changeAfter(365.2 * 86'400).value().days, 365);
+        time.NoteReply(midnight + milliseconds(days(365) + 5h).count());
+        EXPECT_EQ(changeAfter(0).value().days, 365);
     }
 }
 

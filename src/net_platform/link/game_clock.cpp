@@ -13,6 +13,11 @@ namespace {
 constexpr int64_t kDay = 24 * 60 * 60 * 1000;
 constexpr int64_t kEarliest = -62'135'596'800'000, kLatest = 253'402'300'799'999;
 
+/// Rounded to the clock's own resolution, so that 125 ms are never cut down to 124.
+double MillisecondsBetween(double from, double to) {
+    return std::round((to - from) * 1e9) / 1e6;
+}
+
 int64_t LocalDayOf(int64_t time) {
     const int64_t wall = WallTimeAt(time);
     return wall / kDay - (wall % kDay < 0 ? 1 : 0);
@@ -31,10 +36,10 @@ int64_t StartOfLocalDay(int64_t day) {
 std::unique_lock<std::mutex> GameClock::CatchUp() {
     std::unique_lock lock(mutex);
     const double now = Clock::Now();
-    const double elapsed = now - std::exchange(caughtUpAt, now);
-    gameTime = std::min(gameTime + elapsed * 1000 * speed, static_cast<double>(kLatest));
-    sincePing += elapsed;
-    if (pingSentAt) halfRoundTrip = (now - *pingSentAt) * 1000 / 2;
+    const double elapsed = MillisecondsBetween(std::exchange(caughtUpAt, now), now);
+    gameTime = std::min(gameTime + elapsed * speed, static_cast<double>(kLatest));
+    sincePing += elapsed / 1000;
+    if (pingSentAt) halfRoundTrip = MillisecondsBetween(*pingSentAt, now) / 2;
     return lock;
 }
 
