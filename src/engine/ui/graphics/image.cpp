@@ -37,7 +37,8 @@ void Image::SetOverrideSprite(Sprite* to) {
 }
 
 void Image::Replace(Ref<Sprite>& slot, Sprite* to) {
-    if (std::exchange(slot, to).GetHandle() == slot.GetHandle()) return;
+    const Handle before = std::exchange(slot, to).GetHandle();
+    if (before == slot.GetHandle()) return;
     wantsNativeSize = false;
     SetAllDirty();
 }
