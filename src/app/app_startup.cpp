@@ -26,6 +26,7 @@
 #include "resources/update/my_down_load_file_info_mgr.h"
 #include "resources/update/my_download.h"
 #include "resources/update/packet_down_load_mgr.h"
+#include "widgets/adapters/screen_adapter.h"
 #include "world/big_world.h"
 #include "world/tiles/fu_gu_map.h"
 
@@ -157,6 +158,8 @@ void APPStartup::RequestPermission() {
 }
 
 void APPStartup::ShowPermissionPanel() {
+    // The start-up window is drawn over the canvas, and would hide the panel.
+    if (UILoadingTemp::_ins) UILoadingTemp::Clear();
     if (!Guarded([] { SceneObject::Clone(BuiltIn<SceneObject>("templates/agreement"), GameRoot::Canvas); }))
         CheakUpdate();
 }
@@ -176,7 +179,8 @@ void APPStartup::Tick(const Frame&) {
 }
 
 void APPStartup::LateTick(const Frame&) {
-    orientation = Service<Device>().Orientation();
+    const ScreenOrientation now = Service<Device>().Orientation();
+    if (std::exchange(orientation, now) != now) ScreenAdapter::OnOrientationChange();
 }
 
 void APPStartup::OnFocus(bool hasFocus) {

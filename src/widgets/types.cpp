@@ -3,6 +3,10 @@
 #include "engine/object/type_builder.h"
 #include "widgets/controls/path_raw_image.h"
 #include "widgets/controls/tamrel_sprite.h"
+#include "widgets/adapters/types.h"
+#include "widgets/animated/types.h"
+#include "widgets/effects/types.h"
+#include "widgets/hud/types.h"
 #include "widgets/ui_root.h"
 
 namespace tamrel {
@@ -18,6 +22,10 @@ void RegisterRootAndImages(Registry& types) {
 
 void RegisterWidgetTypes(Registry& types) {
     RegisterRootAndImages(types);
+    RegisterHudTypes(types);
+    RegisterUIEffectTypes(types);
+    RegisterAnimatedTypes(types);
+    RegisterAdapterTypes(types);
 }
 
 }  // namespace tamrel

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tamrel {
+
+class Registry;
+
+void RegisterAdapterTypes(Registry& types);
+
+}  // namespace tamrel

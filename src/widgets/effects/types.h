@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tamrel {
+
+class Registry;
+
+void RegisterUIEffectTypes(Registry& types);
+
+}  // namespace tamrel
