@@ -1,10 +1,10 @@
 #include "widgets/types.h"
 
 #include "engine/object/type_builder.h"
-#include "widgets/controls/path_raw_image.h"
-#include "widgets/controls/tamrel_sprite.h"
 #include "widgets/adapters/types.h"
 #include "widgets/animated/types.h"
+#include "widgets/controls/path_raw_image.h"
+#include "widgets/controls/tamrel_sprite.h"
 #include "widgets/effects/types.h"
 #include "widgets/hud/types.h"
 #include "widgets/ui_root.h"

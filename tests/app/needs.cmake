@@ -1,4 +1,4 @@
-target_link_libraries(app_tests PRIVATE tamrel_sample_server)
+target_link_libraries(app_tests PRIVATE tamrel_pack tamrel_sample_server)
 add_dependencies(app_tests tamrel-sample)
 target_compile_definitions(app_tests PRIVATE TAMREL_PROGRAMS="${PROJECT_BINARY_DIR}")
 target_link_libraries(app_tests PRIVATE tamrel_pack)

@@ -7,7 +7,8 @@ namespace tamrel {
 /// Centres its rectangle, and makes it cover the nearest canvas while it keeps its shape.
 class CoverFitter : public UIComponent {
 public:
-    /// What it covers on being enabled: the screen in pixels, the canvas, or nothing. From the next frame on, the canvas.
+    /// What it covers on being enabled: the screen in pixels, the canvas, or nothing. From the next frame on, the
+    /// canvas.
     CanvasMode mode = CanvasMode::Camera;
 
     void Adapt(float canvasWidth, float canvasHeight);

@@ -57,7 +57,9 @@ void RegisterAdapterTypes(Registry& types) {
     types.Component<SizeAdapter, UIComponent>("SizeAdapter")
         .HiddenFromScripts()
         .Setting("targetRect", &SizeAdapter::targetRect);
-    types.Component<GravityBackground>("GravityBackground").HiddenFromScripts().Setting("rect", &GravityBackground::rect);
+    types.Component<GravityBackground>("GravityBackground")
+        .HiddenFromScripts()
+        .Setting("rect", &GravityBackground::rect);
 }
 
 }  // namespace tamrel

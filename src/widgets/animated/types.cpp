@@ -44,7 +44,9 @@ template <class T>
 TypeBuilder<T> RegisterPressEffect(Registry& types, std::string_view name) {
     const auto press = [](T& self, std::shared_ptr<PointerData>) { self.Press(); };
     const auto release = [](T& self, std::shared_ptr<PointerData>) { self.Release(); };
-    return types.Component<T>(name).Method("OnPointerDown", press, "eventData").Method("OnPointerUp", release, "eventData");
+    return types.Component<T>(name)
+        .Method("OnPointerDown", press, "eventData")
+        .Method("OnPointerUp", release, "eventData");
 }
 
 void RegisterTweens(Registry& types) {

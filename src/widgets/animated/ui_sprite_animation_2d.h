@@ -16,7 +16,8 @@ public:
     /// drawn additively.
     void SetMeshModelData(std::string_view path, LuaTable table, bool isEffect);
 
-    /// The index is held within the animation. Until the model has loaded, or for a name that it lacks, the frame stays.
+    /// The index is held within the animation. Until the model has loaded, or for a name that it lacks, the frame
+    /// stays.
     virtual void SetAnimByName(std::string_view name, int index) { ShowFrame(name, index, true); }
     int GetAnimCount(std::string_view name);
 

@@ -97,7 +97,9 @@ void LinkImageText::PlaceImages() {
 
 void LinkImageText::MeasureLinks() {
     const TextLayout& laid = Layout();
-    const auto characterAt = [&](int corner) { return laid.CharacterOfSource(corner / HrefInfo::kCornersPerCharacter); };
+    const auto characterAt = [&](int corner) {
+        return laid.CharacterOfSource(corner / HrefInfo::kCornersPerCharacter);
+    };
     for (const std::shared_ptr<HrefInfo>& link : m_HrefInfos)
         if (link) link->boxes = laid.BoxesOf(characterAt(link->startIndex), characterAt(link->endIndex));
 }

@@ -61,7 +61,8 @@ TEST_F(Animated, ATrailingBarFallsSlowlyAndRisesAtOnce) {
 TEST_F(Animated, AFlipBookGoesByGameTimeIfItIsComplete) {
     const auto show = [&](int count) {
         return &ShowWith<AnimSprite>(
-            fmt::format(R"("Image": {{}}, "AnimSprite": {{"img": ".", "count": {}, "sprites": ["@r", "@g", "@b"]}})", count),
+            fmt::format(R"("Image": {{}}, "AnimSprite": {{"img": ".", "count": {}, "sprites": ["@r", "@g", "@b"]}})",
+                        count),
             "", pages);
     };
     const AnimSprite* complete = show(3);
@@ -71,7 +72,8 @@ TEST_F(Animated, AFlipBookGoesByGameTimeIfItIsComplete) {
 }
 
 TEST_F(Animated, AnEffectHoldsItsLastSpriteOrEndsWithItsActionOrLoops) {
-    auto& effect = ShowWith<SpriteEffect>(R"("Image": {"sprite": "@r"}, "SpriteEffect": {"sprites": ["@r", "@g", "@b"]})", "", pages);
+    auto& effect = ShowWith<SpriteEffect>(
+        R"("Image": {"sprite": "@r"}, "SpriteEffect": {"sprites": ["@r", "@g", "@b"]})", "", pages);
     EXPECT_THAT(Watch(1, 0.06), ElementsAre(kBlack));
     effect.Play({});
     EXPECT_THAT(Watch(4, 0.06), ElementsAre(kGreen, kBlue, kBlue, kBlue));
@@ -116,8 +118,9 @@ TEST_F(Animated, LoopingTweensRunOnlyWhileEnabled) {
 class ModelGraphics : public Animated {
 protected:
     ModelGraphics() {
-        WriteFrameModel(Config::PlatformFolder(), "hero",
-                        {{"wave", {{Picture(20, 10, kRed), {4, 2}}, {Picture(30, 10, kGreen)}, {Picture(8, 8, kBlue)}}}});
+        WriteFrameModel(
+            Config::PlatformFolder(), "hero",
+            {{"wave", {{Picture(20, 10, kRed), {4, 2}}, {Picture(30, 10, kGreen)}, {Picture(8, 8, kBlue)}}}});
     }
 
     /// Until the model, and then its textures, have arrived. No time passes.

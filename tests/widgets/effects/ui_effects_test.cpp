@@ -15,7 +15,8 @@ using namespace colors;
 using UIEffects = DisplayTest;
 
 TEST_F(UIEffects, EachShadowStyleLaysItsCopiesUnderTheGraphic) {
-    auto& shadow = ShowWith<UIShadow>(R"("RawImage": {}, "UIShadow": {"m_EffectColor": "red", "m_EffectDistance": [4, -2]})");
+    auto& shadow =
+        ShowWith<UIShadow>(R"("RawImage": {}, "UIShadow": {"m_EffectColor": "red", "m_EffectDistance": [4, -2]})");
     const struct {
         ShadowStyle style;
         size_t vertices;
@@ -40,7 +41,8 @@ TEST_F(UIEffects, EachShadowStyleLaysItsCopiesUnderTheGraphic) {
 TEST_F(UIEffects, AShadowFadesWithItsGraphicWhenAskedAlsoOnALabel) {
     for (const auto& [usesAlpha, alpha] : {std::pair(true, 64), {false, 128}}) {
         auto& shadow = ShowWith<UIShadow>(fmt::format(
-            R"("RichLabel": {{"text": "a", "color": "#ffffff80"}}, "UIShadow": {{"m_UseGraphicAlpha": {}}})", usesAlpha));
+            R"("RichLabel": {{"text": "a", "color": "#ffffff80"}}, "UIShadow": {{"m_UseGraphicAlpha": {}}})",
+            usesAlpha));
         EXPECT_EQ(MeshOf(shadow).vertices.at(0).color, (Color32{32, 32, 30, uint8_t(alpha)}));
         shadow.SetEnabled(false);
         Step();
@@ -56,11 +58,12 @@ TEST_F(UIEffects, RepeatedTrianglesAreDropped) {
 }
 
 TEST_F(UIEffects, AMeshStandsInTheCanvasMaskedAndFollowsItsRenderer) {
-    SceneObject& window = Show(R"({"components": {"RectTransform": {"sizeDelta": [40, 40]}, "RectMask": {}}, "children": [
+    SceneObject& window =
+        Show(R"({"components": {"RectTransform": {"sizeDelta": [40, 40]}, "RectMask": {}}, "children": [
         {"components": {"RectTransform": {"localScale": [100, 20, 1]}, "MeshFilter": {"sharedMesh": "@meshes/quad"},
          "MeshRenderer": {"materials": ["@paint"]},
          "UIMeshRenderer": {"m_AnimatableProperties": [{"name": "_Color", "kind": "Color"}]}}}]})",
-                               {{"paint.material.json", R"({"shader": "Tamrel/UI", "properties": {"_Color": "red"}})"}});
+             {{"paint.material.json", R"({"shader": "Tamrel/UI", "properties": {"_Color": "red"}})"}});
     EXPECT_EQ(BoundsOfPixels(ScreenPixels(), IsColor(kRed)), (PixelRect{180, 140, 40, 20}));
     window.GetComponentInChildren<MeshRenderer>()->properties.SetColor("_Color", {0, 1, 0, 1});
     Step();

@@ -38,7 +38,8 @@ TEST_F(Hud, GroupsDriftWhileTheirCountIsAboveZero) {
 
 TEST_F(Hud, GrowsWithDepth) {
     AddCamera();
-    Transform& mark = Spawn(R"({"components": {"Transform": {"localScale": [2, 2, 2]}, "Orthogonality": {}}})").GetTransform();
+    Transform& mark =
+        Spawn(R"({"components": {"Transform": {"localScale": [2, 2, 2]}, "Orthogonality": {}}})").GetTransform();
     for (const auto& [depth, scale] : {std::pair(7.5f, 2.0), {7.5f + 1 / 0.12f, 4.0}, {7.5f - 1 / 0.12f, 0.0}}) {
         mark.SetPosition({0, 0, depth - 10});
         Step();
@@ -123,7 +124,9 @@ TEST_F(Hud, AnElementFollowsItsTargetUntilThatIsDestroyed) {
     canvas.SetMode(CanvasMode::Camera);
     canvas.SetCamera(GameRoot::UICam);
     auto& follow = ShowWith<TargetFollow>(R"("RectTransform": {}, "TargetFollow": {"height": 2})");
-    const auto isAt = [&](Vector2 at) { return glm::distance(follow.GetRectTransform().AnchoredPosition(), at) < 0.01; };
+    const auto isAt = [&](Vector2 at) {
+        return glm::distance(follow.GetRectTransform().AnchoredPosition(), at) < 0.01;
+    };
 
     SceneObject& target = SceneObject::New("target");
     target.GetTransform().SetPosition({1, 0, 0});

@@ -33,7 +33,8 @@ protected:
 
 TEST_F(Links, AreCountedInCharactersAndKeepTheirColour) {
     std::vector<std::shared_ptr<HrefInfo>> links;
-    EXPECT_EQ(RewriteLinks("你好" + Link("item:7", "宝剑") + "<a=open>", links), "你好<color=#00ff00>宝剑</color><a=open>");
+    EXPECT_EQ(RewriteLinks("你好" + Link("item:7", "宝剑") + "<a=open>", links),
+              "你好<color=#00ff00>宝剑</color><a=open>");
     ASSERT_EQ(links.size(), 1u);
     const HrefInfo& link = *links[0];
     EXPECT_EQ(std::tie(link.startIndex, link.endIndex, link.name, link.color, link.value),
@@ -101,9 +102,10 @@ TEST_F(Links, SurviveWhateverAnotherPlayerSends) {
         return all;
     };
     for (const std::string& hostile :
-         {flood("<a="), flood("<a=x><color=>"), flood("<quad material=1 name="), flood(Link("n", "x")), flood(Quad("q")),
-          flood("字"), flood("\xE4\xFF<"), Link("a", Link("b", Quad("c"))), Link("\xE4", "\xB8", "\xF0"),
-          Quad("q", "99999999999999999999999999999999999999999", "9999999"), Quad("q", "1", ""), Quad("q", "0", ".")}) {
+         {flood("<a="), flood("<a=x><color=>"), flood("<quad material=1 name="), flood(Link("n", "x")),
+          flood(Quad("q")), flood("字"), flood("\xE4\xFF<"), Link("a", Link("b", Quad("c"))),
+          Link("\xE4", "\xB8", "\xF0"), Quad("q", "99999999999999999999999999999999999999999", "9999999"),
+          Quad("q", "1", ""), Quad("q", "0", ".")}) {
         Write(hostile);
         EXPECT_LE(Images().size(), LinkImageText::kMostImages);
         for (const Image* image : Images())

@@ -88,7 +88,8 @@ TEST_F(WorldText, RebuildsNothingToMoveAndLooksTheSameAfterTheAtlasIsRebuilt) {
         Font::Default().RequestCharacters({&crowding, 1}, 200, FontStyle::Normal);
     Step();
     const Picture after = ScreenPixels();
-    EXPECT_TRUE(std::ranges::equal(before.pixels, after.pixels, [](Color32 a, Color32 b) { return Value(a, IsColor(b)); }));
+    EXPECT_TRUE(
+        std::ranges::equal(before.pixels, after.pixels, [](Color32 a, Color32 b) { return Value(a, IsColor(b)); }));
 }
 
 }  // namespace
