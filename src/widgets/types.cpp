@@ -7,6 +7,10 @@
 #include "widgets/controls/tamrel_sprite.h"
 #include "widgets/effects/types.h"
 #include "widgets/hud/types.h"
+#include "widgets/controls/types.h"
+#include "widgets/events/types.h"
+#include "widgets/lists/types.h"
+#include "widgets/pages/types.h"
 #include "widgets/ui_root.h"
 
 namespace tamrel {
@@ -26,6 +30,10 @@ void RegisterWidgetTypes(Registry& types) {
     RegisterUIEffectTypes(types);
     RegisterAnimatedTypes(types);
     RegisterAdapterTypes(types);
+    RegisterControlWidgetTypes(types);
+    RegisterEventWidgetTypes(types);
+    RegisterPageTypes(types);
+    RegisterLoopListTypes(types);
 }
 
 }  // namespace tamrel

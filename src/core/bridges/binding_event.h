@@ -4,6 +4,10 @@
 
 namespace tamrel {
 
+[[noreturn]] inline void FailWithoutWindow(const Component& reporter) {
+    throw Error("\"{}\" has no window to report to", reporter.Owner().Path());
+}
+
 /// The base of the components that report what the user does to the table of the nearest bridged component.
 class BindingEvent : public Component {
 public:
@@ -19,11 +23,17 @@ protected:
     /// Makes `window` the first bridged component on or above the transform; absent when there is none.
     void GetBridingClass(const Transform& t) { window = t.Owner().GetComponentInParent<BridgingClass>(); }
 
-    /// Calls a function of the window's table. Without a window the event is dropped.
+    /// Calls a function of the window's table. Having no window is an error, unless the component has gone itself.
     template <class... Args>
     void CallWindow(std::string_view function, const Args&... args) {
-        if (!window && Alive()) GetBridingClass(GetTransform());
-        if (window) window->CallFuncLua(function, args...);
+        if (!Alive()) return;
+        if (!window) GetBridingClass(GetTransform());
+        if (!window) FailWithoutWindow(*this);
+        window->CallFuncLua(function, args...);
+    }
+
+    void PlayClickSound() const {
+        if (window) window->CallFuncLua(luaPlayAudioFuncName, _audioid);
     }
 };
 

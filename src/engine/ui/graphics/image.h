@@ -17,6 +17,12 @@ public:
     /// A sprite with this many pixels to its unit has one pixel to a layout unit.
     static constexpr float kReferencePixelsPerUnit = 100;
 
+    /// What a higher layer keeps for as long as the image lives, such as its hold on the sprite's bundle.
+    struct Attachment {
+        virtual ~Attachment() = default;
+    };
+    std::unique_ptr<Attachment> attachment;
+
     Sprite* GetSprite() const;
     void SetSprite(Sprite* to);
 

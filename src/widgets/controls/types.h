@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tamrel {
+
+class Registry;
+
+void RegisterControlWidgetTypes(Registry& types);
+
+}  // namespace tamrel

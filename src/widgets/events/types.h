@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tamrel {
+
+class Registry;
+
+void RegisterEventWidgetTypes(Registry& types);
+
+}  // namespace tamrel

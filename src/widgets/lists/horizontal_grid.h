@@ -1,0 +1,118 @@
+#pragma once
+
+#include "widgets/lists/loop_grid.h"
+#include "widgets/pages/pager.h"
+
+namespace tamrel {
+
+class ScrollPageMarkCS;
+class Toggle;
+
+enum class LoopType { series, paging };
+
+/// Whether data indices run along the rows of a page, or down the columns.
+enum class RankType { Horizontal, Vertical };
+
+/// Columns of `row` cells under the child "Viewport". When it pages, `column` of them make a page. A layout refreshes
+/// no cell: scripts ask for that afterwards.
+class HorizontalGrid : public LoopGrid, public BeginDragHandler, public EndDragHandler {
+public:
+    LoopType loopType = LoopType::series;
+    RankType rankType = RankType::Vertical;
+    float speed = 20;  ///< How many times the distance to the page it would glide in a second.
+    Ref<ScrollPageMarkCS> marks;
+    Pager pager;
+
+    /// Without pages there are no rows for the indices to run along.
+    void SetLoopType(LoopType to);
+
+    /// Goes to the first of this many pages.
+    virtual void SetPage(int pageCount);
+
+    /// Glides there. A page that does not exist is ignored.
+    void ChangeToPage(int page);
+
+    void OnBeginDrag(PointerData&) override { pager.dragging = loopType == LoopType::paging; }
+    void OnEndDrag(PointerData&) override;
+
+protected:
+    HorizontalGrid() : LoopGrid(Flow::Right, "Viewport") { dataCount = -1; }
+
+    /// Sizes the content and sets the pages. Gives how many columns must be shown.
+    int SetDataCount(int count);
+
+    /// The same, and shows those columns from the start.
+    bool LayOutColumns(int count);
+
+    void TakeRanking() { stride = rankType == RankType::Horizontal ? column : 1; }
+    void CountPages(int pageCount);
+
+    /// The share of the way to the page that this frame covers.
+    virtual float GlideShare(const Frame& frame) const { return frame.delta * speed; }
+    virtual void OnPageChosen(int /*page*/) {}
+    virtual void ShowPage();
+
+private:
+    void Awake() override { Connect(); }
+    void OnDisable() override { pager.dragging = false; }
+    void Tick(const Frame& frame) override;
+};
+
+class HorizitalGridLoopScroll final : public HorizontalGrid {
+public:
+    /// Does nothing when the count is the same.
+    void ResetScroll(int count);
+};
+
+/// Pages by default, and shows its page on a row of toggles that it copies from "templet_mark" into "Marks". Without
+/// those two it does not page.
+class HorizitalGridLoopScrollDT final : public HorizontalGrid {
+public:
+    HorizitalGridLoopScrollDT() { loopType = LoopType::paging; }
+
+    float smooting = 0.1f;  ///< The share of the way to the page that every frame covers.
+    Callback<void(bool)> TotalItemInitHandle;
+    Ref<SceneObject> m_templetMark;
+    Ref<Transform> m_marksContent;
+
+    SceneObject* TempletMark();
+    Transform* MarksContent();
+
+    void ResetScroll(int count);
+    void SetPage(int pageCount) override;
+
+private:
+    float GlideShare(const Frame&) const override { return smooting; }
+    void OnGroupMade(CellGroup& group) override { group.SetDataIndex(static_cast<int>(lanes.size()), 1); }
+    void ShowPage() override;
+    void SetPagesMark(int count);
+
+    std::vector<Ref<Toggle>> page_marks;
+    Ref<Toggle> cur_mark;
+};
+
+/// Has a fixed set of columns, one more than a page, and keeps its page when the count changes.
+class HorizitalGridLoopScrollNew final : public HorizontalGrid {
+public:
+    int view_column = 1;
+    Callback<void(int)> PageChangeHandle;
+
+    /// Makes `view_column` columns.
+    void InitAll();
+
+    /// Does nothing when the count is the same.
+    void ResetScroll(int count);
+    void ReflashAll();
+
+    void SetPage(int pageCount) override { CountPages(pageCount); }
+
+    /// A page beyond the last means the last.
+    void ChangeToPageImmediately(int page);
+
+private:
+    void OnGroupMade(CellGroup& group) override;
+    void OnPageChosen(int page) override;
+    void OnScrolled(Vector2 position) override;
+};
+
+}  // namespace tamrel

@@ -1,0 +1,96 @@
+#include "widgets/lists/loop_grid.h"
+
+namespace tamrel {
+namespace {
+
+void HangFromTopLeft(RectTransform& rect, Vector2 position) {
+    rect.SetAnchors({0, 1}, {0, 1});
+    rect.SetPivot({0, 1});
+    rect.SetAnchoredPosition3D({position, 0});
+}
+
+}  // namespace
+
+void LoopGrid::Prepare() {
+    Connect();
+    Require(cellTemplate && RectTransform::Of(*cellTemplate), "the child \"templet_cell\"");
+    RequireCount(row, "row count");
+    RequireCount(column, "column count");
+}
+
+void LoopGrid::MakeLane() {
+    const bool isRow = FlowAxis() == kVertical;
+    const Vector2 step = (cellSize + spacing) * (isRow ? Vector2(1, 0) : Vector2(0, -1));
+    const int length = isRow ? column : row;
+    SceneObject& object = SceneObject::New("item", &*content);
+    object.SetLayer(content->Owner().Layer());
+    RectTransform& rect = object.AddComponent<RectTransform>();
+    HangFromTopLeft(rect, {});
+    rect.SetSizeDelta(cellSize + glm::abs(step) * float(length - 1));
+
+    const auto group = std::make_shared<CellGroup>(object);
+    for (int index = 0; index < length; ++index) {
+        const auto cell = std::make_shared<LoopScrollItem>(SceneObject::Clone(*cellTemplate, &rect));
+        cell->Show();
+        if (!Alive()) return;
+        if (cell->rect) HangFromTopLeft(*cell->rect, step * float(index));
+        group->items.push_back(cell);
+    }
+    group->ItemReflashHandle = ItemReflashHandle;
+    lanes.push_back(group);
+    OnGroupMade(*group);
+    // Singly: a handler that lays the grid out must not keep the other cells from being set up.
+    for (const auto& cell : group->items) Tell(ItemInitHandle, std::span(&cell, 1));
+}
+
+void LoopGrid::Assign(Lane& lane, int line) {
+    GroupOf(lane).SetDataIndex(line + 1, stride);
+    const Vector2 across = FlowAxis() == kVertical ? Vector2(padding.left, 0) : Vector2(0, -padding.top);
+    if (lane.rect) lane.rect->SetAnchoredPosition(Along(StartOf(line)) + across);
+}
+
+bool LoopGrid::ShowLines(int count) {
+    return LayOut(count, [](Lane&, int) {});
+}
+
+void LoopGrid::Reflash() {
+    ForEach({lanes.begin(), lanes.begin() + std::ssize(ring)}, [this](Lane& lane) { Refresh(lane); });
+}
+
+void VerticalGrid::ResetScroll(int count) {
+    Prepare();
+    dataCount = std::max(count, 0);
+    SetLines(DivideUp(dataCount, column));
+    content->SetSizeDelta(SizeFor({column, lineCount}));
+    JumpTo(0);
+    if (ShowLines(std::min(row + 1, lineCount))) Reflash();
+}
+
+void VerticalGrid::OnScrolled(Vector2 position) {
+    if (!content || !viewPort || !scrollRect) return;
+    // Content that is free to move, and has gone a whole view beyond the top, is fetched back.
+    const float height = content->Size().y, view = viewPort->Size().y;
+    if (height - content->AnchoredPosition().y > -view) return LoopGrid::OnScrolled(position);
+    if (height > 0) scrollRect->SetNormalizedAlong(kVertical, -view / height);
+}
+
+void VerticalGridLoopScroll2::SetContentPos(int firstRow) {
+    Prepare();
+    const int lastFirstLine = lineCount - static_cast<int>(ring.size());
+    const int line = std::clamp(firstRow, 1, lastFirstLine + 1) - 1;
+    // With the last rows in place it is the spare one at the top that is out of view.
+    JumpTo(lineCount <= row ? 0 : float(StartOf(line == lastFirstLine ? line + 1 : line)));
+    ring.assign(lanes.begin(), lanes.begin() + std::ssize(ring));
+    Relay(line);
+    Reflash();
+}
+
+void VerticalGridLoopScroll2::OnBeginDrag(PointerData&) {
+    if (BeginDragHandle) BeginDragHandle();
+}
+
+void VerticalGridLoopScroll2::OnEndDrag(PointerData&) {
+    if (EndDragHandle) EndDragHandle();
+}
+
+}  // namespace tamrel

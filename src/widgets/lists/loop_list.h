@@ -1,0 +1,118 @@
+#pragma once
+
+#include <span>
+
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/layout_group.h"
+#include "widgets/lists/loop_scroll_item.h"
+
+namespace tamrel {
+
+/// The recycling of every loop list and grid. The data makes lines of equal length, counted from 0, of which a few
+/// lanes show a run; a lane that scrolls out of view is given the next line at the other end.
+///
+/// A handler that fails is logged. One that lays the list out again, or destroys it, ends the pass that called it.
+class LoopList : public UIComponent {
+public:
+    /// Where later lines lie.
+    enum class Flow { Down, Right, Up };
+
+    /// What a class fixes.
+    struct Form {
+        Flow flow;
+        const char* viewportName;
+        const char* templatePath;
+    };
+
+    CellHandler ItemInitHandle, ItemReflashHandle;
+
+    // These count from the next layout.
+    Padding padding;
+    Vector2 spacing, cellSize;
+
+    int dataCount = 0;
+    float lastPos = 0;  ///< The normalised position that was last handled.
+
+    /// A lane is recycled once its start is further before, or behind, the start of the view than these. 0 stands for
+    /// the length of a cell, and of the view.
+    float leadBorder = 0, trailBorder = 0;
+
+    /// For scripts to go through: the shown lanes as the last layout placed them.
+    std::vector<std::shared_ptr<Lane>> activeItems;
+
+    // Each part is looked up by name while it is not set.
+    Ref<ScrollView> scrollRect;
+    Ref<RectTransform> viewPort, content;
+    Ref<SceneObject> cellTemplate;
+
+    void FindParts();
+    float LeadBorder() const { return leadBorder > 0 ? leadBorder : cellSize[FlowAxis()]; }
+    float TrailBorder() const;
+
+protected:
+    using Lanes = std::vector<std::shared_ptr<Lane>>;
+
+    explicit LoopList(Form form) : form(form) {}
+
+    /// Gives the lane the place and the data indices of a line. Calls no script.
+    virtual void Assign(Lane& lane, int line) = 0;
+    virtual void Refresh(Lane& lane) = 0;
+
+    /// Adds one to `lanes` and tells the scripts of it. Lists with a fixed set of lanes have no use for this.
+    virtual void MakeLane() {}
+
+    virtual void OnRecycled(Lane& /*lane*/, bool /*forward*/) {}
+    virtual void OnScrolled(Vector2 position);
+
+    /// Finds the scroll view and the content, and from then on follows them. An error names what is missing.
+    void Connect();
+    void Require(bool present, std::string_view what) const;
+
+    /// Refuses a count of lanes, or of cells in one, that is below 1 or beyond all reason.
+    void RequireCount(int count, std::string_view what) const;
+
+    /// Sets how many lines there are, and takes their places from the padding, the spacing and the cell size.
+    void SetLines(int count, float inset = 0);
+
+    /// The size of the padding around this many cells.
+    Vector2 SizeFor(glm::ivec2 cells) const;
+
+    /// Puts the view at a distance from the start, without recycling anything on the way.
+    void JumpTo(float distance);
+
+    /// Hides the lanes, then shows the first `count` lines on them, making more as needed. False when a handler ended it.
+    bool LayOut(int count, FunctionRef<void(Lane&, int line)> onShown);
+
+    /// Gives the shown lanes, in their order, the lines from `firstLine` on.
+    void Relay(int firstLine);
+
+    /// Each stops when a handler has laid the list out again or destroyed it, and then gives false.
+    bool ForEach(Lanes some, FunctionRef<void(Lane&)> visit);
+    bool Tell(CellHandler handler, std::span<const std::shared_ptr<LoopScrollItem>> cells);
+
+    Axis FlowAxis() const { return form.flow == Flow::Right ? kHorizontal : kVertical; }
+
+    /// The point of the viewport from which the content hangs.
+    Vector2 Origin() const;
+
+    /// From the start of the content, as a distance and as an anchored position.
+    double StartOf(int line) const { return start + pitch * line; }
+    Vector2 Along(double distance) const;
+
+    Lanes lanes;    ///< All, oldest first.
+    Lanes ring;     ///< The shown ones, by line.
+    int first = 0;  ///< The line of the first of those.
+    int lineCount = 0;
+
+private:
+    void Recycle(bool forward);
+    int FirstLineWanted(bool forward) const;
+    bool Current(int layout) const { return layout == layouts && Alive(); }
+
+    const Form form;
+    Ref<ScrollView> followed;
+    double start = 0, pitch = 0;
+    int layouts = 0;
+};
+
+}  // namespace tamrel

@@ -1,0 +1,154 @@
+#include "widgets/lists/loop_scroll.h"
+
+#include <climits>
+
+namespace tamrel {
+namespace {
+
+// What the upward list leaves free under its first row and over its last.
+constexpr float kFloorRoom = 127, kCeilingRoom = 141;
+
+constexpr int kRowsShownFromStart = 4;
+
+/// Where a cell that has moved to the bottom goes among its siblings.
+constexpr int kLowestSiblingIndex = 2;
+
+}  // namespace
+
+void CellList::SetPadding(Vector2 horizontal, Vector2 vertical) {
+    padding = {horizontal.x, horizontal.y, vertical.x, vertical.y};
+}
+
+void CellList::Prepare() {
+    Connect();
+    RectTransform* model = cellTemplate ? RectTransform::Of(*cellTemplate) : nullptr;
+    Require(model, "the child \"Viewport/template\"");
+    if (std::exchange(prepared, true)) return;
+    cellSize = model->SizeDelta();
+    model->SetPivot(Origin());
+    model->SetAnchors(Origin(), Origin());
+    OnPrepared();
+}
+
+void CellList::SetDataCount(int count, float roomBefore, float roomBehind) {
+    dataCount = std::max(count, 0);
+    SetLines(dataCount, roomBefore);
+    glm::ivec2 cells(1);
+    cells[FlowAxis()] = dataCount;
+    content->SetSizeDelta(SizeFor(cells) + glm::abs(Along(roomBefore + roomBehind)));
+    JumpTo(0);
+}
+
+void CellList::Assign(Lane& lane, int line) {
+    CellOf(lane).dataIndex = firstIndex + line;
+    if (lane.rect) lane.rect->SetAnchoredPosition(Along(StartOf(line)));
+}
+
+void CellList::TellOf(const CellHandler& handler, Lane& lane) {
+    Tell(handler, std::array{Share(CellOf(lane))});
+}
+
+void LoopScroll::ReSetScroll(int viewCount, int count) {
+    Prepare();
+    Require(bool(ItemInitHandle), "an ItemInitHandle");
+    Require(bool(ItemReflashHandle), "an ItemReflashHandle");
+    const int shown = count > viewCount ? viewCount + 1 : count;
+    if (count > 0) RequireCount(std::min(viewCount, count), "viewCount");
+    SetDataCount(count);
+    LayOut(std::min(shown, dataCount), [this](Lane& lane, int line) {
+        CellOf(lane).sort = line;
+        Refresh(lane);
+    });
+}
+
+void LoopScroll::MakeLane() {
+    const auto cell = std::make_shared<LoopScrollItem>(SceneObject::Clone(*cellTemplate, &*content));
+    lanes.push_back(cell);
+    cell->sort = static_cast<int>(lanes.size());
+    if (cell->rect) cell->rect->SetSizeDelta(cellSize);
+    TellOf(ItemInitHandle, *cell);
+}
+
+void RingList::OnPrepared() {
+    for (SceneObject* child : content->Owner().Children()) {
+        if (!IsCell(*child)) continue;
+        ring.push_back(std::make_shared<LoopScrollItem>(*child));
+        CellOf(*ring.back()).sort = static_cast<int>(ring.size());
+    }
+}
+
+void RingList::Init() {
+    Prepare();
+    // Not `ForEach`: a handler that lays the list out must not keep the other cells from being set up.
+    for (const std::shared_ptr<Lane>& lane : Lanes(ring)) TellOf(ItemInitHandle, *lane);
+}
+
+void RingList::Reset(int count, float roomBefore, float roomBehind) {
+    Prepare();
+    Require(bool(ItemReflashHandle), "an ItemReflashHandle");
+    SetDataCount(count, roomBefore, roomBehind);
+    Relay(0);
+    ForEach(ring, [this, place = 0](Lane& lane) mutable {
+        CellOf(lane).sort = place++;
+        lane.Show();
+        OnReset(lane);
+        Refresh(lane);
+    });
+}
+
+void VerticalLoopScrollNew2::OnPrepared() {
+    RingList::OnPrepared();
+    itemCount = static_cast<int>(ring.size());
+}
+
+void VerticalLoopScrollNew2::ReSetScroll(int count) {
+    Reset(count, kFloorRoom, kCeilingRoom);
+}
+
+void VerticalLoopScrollNew2::OnReset(Lane& lane) {
+    if (lane.sceneObject) lane.sceneObject->GetTransform().SetSiblingIndex(0);
+}
+
+void VerticalLoopScrollNew2::OnScrolled(Vector2 position) {
+    const bool descending = position.y < lastPos && first > 0;
+    RingList::OnScrolled(position);
+    if (descending && content) pos = content->AnchoredPosition().y + float(StartOf(MaxIndex() - 1));
+}
+
+void VerticalLoopScrollNew2::OnRecycled(Lane& lane, bool forward) {
+    if (!lane.sceneObject) return;
+    lane.sceneObject->name = fmt::format("template{}", CellOf(lane).dataIndex);
+    lane.sceneObject->GetTransform().SetSiblingIndex(forward ? INT_MAX : kLowestSiblingIndex);
+}
+
+void VerticalLoopScrollNew2::SetContentPos(int index) {
+    if (index < 1 || index > dataCount) return;
+    Prepare();
+    const bool atStart = index <= kRowsShownFromStart;
+    const float furthest = std::max(content->Size().y - viewPort->Size().y, 0.0f);
+    JumpTo(atStart ? 0 : std::min(float(StartOf(index - 1)), furthest));
+    if (atStart && first == 0) return;
+    Relay(atStart ? 0 : std::max(std::min(index - 1, dataCount - static_cast<int>(ring.size())), 0));
+    ForEach(ring, [this](Lane& lane) {
+        Refresh(lane);
+        OnRecycled(lane, true);
+    });
+}
+
+void VerticalLoopScrollNew2::SetMinIndex(int to) {
+    first = std::clamp(to, 1, std::max(lineCount - static_cast<int>(ring.size()), 0) + 1) - 1;
+}
+
+std::vector<std::shared_ptr<LoopScrollItem>> VerticalLoopScrollNew2::ItemLink() const {
+    std::vector<std::shared_ptr<LoopScrollItem>> cells;
+    for (const std::shared_ptr<Lane>& lane : ring) cells.push_back(Share(CellOf(*lane)));
+    return cells;
+}
+
+void VerticalLoopScrollNew2::SetItemLink(const std::vector<std::shared_ptr<LoopScrollItem>>& cells) {
+    ring.assign(cells.begin(), cells.end());
+    std::erase(ring, nullptr);
+    Relay(first);
+}
+
+}  // namespace tamrel
