@@ -145,7 +145,7 @@ TEST_F(Bridge, HearsTheEventsBelowItForGoodOnceFound) {
     };
     SceneObject& middle = SceneObject::New("Middle");
     auto& clicker = SceneObject::New("Button", &middle.GetTransform()).AddComponent<Clicker>();
-    clicker.Click();
+    EXPECT_THROW(clicker.Click(), Error);
     middle.GetTransform().SetParent(&MakePooled().GetTransform());
     clicker.Click();
     middle.GetTransform().SetParent(nullptr);

@@ -16,6 +16,8 @@ class Bundle;
 
 /// The whole engine on a clock that moves only when the test steps it. Test fixtures derive from this.
 class TestEngine : public testing::Test {
+    friend class TestScreen;
+
 protected:
     static constexpr double kFrame = 1.0 / 60;
 

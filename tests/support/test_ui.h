@@ -7,11 +7,11 @@
 
 namespace tamrel {
 
-/// The engine with an overlay canvas, one unit to a pixel, which a test works as a player would. Every action posts
+/// An overlay canvas, one unit to a pixel, which a test works as a player would. Every action posts
 /// the device events that a window would, and runs the frames that they take. Points are pixels from the bottom left.
-class TestUI : public TestEngine {
+class TestScreen {
 protected:
-    explicit TestUI(glm::ivec2 screenSize = {400, 300});
+    explicit TestScreen(TestEngine& test) : test(test) {}
 
     /// Clones a template into the canvas and runs a frame.
     SceneObject& Show(std::string_view json, Files files = {});
@@ -50,8 +50,17 @@ protected:
     /// Posts the event and runs a frame.
     void Send(DeviceEvent event);
 
-    Device& device = engine.Service<Device>();
+    Device& device = Service<Device>();
     Canvas& canvas = SceneObject::New("Canvas").AddComponent<Canvas>();
+
+private:
+    TestEngine& test;
+};
+
+class TestUI : public TestEngine, public TestScreen {
+protected:
+    explicit TestUI(glm::ivec2 screenSize = {400, 300})
+        : TestEngine({.width = screenSize.x, .height = screenSize.y}), TestScreen(static_cast<TestEngine&>(*this)) {}
 };
 
 }  // namespace tamrel

@@ -88,7 +88,8 @@ void RingList::Reset(int count, float roomBefore, float roomBehind) {
     Require(bool(ItemReflashHandle), "an ItemReflashHandle");
     SetDataCount(count, roomBefore, roomBehind);
     Relay(0);
-    ForEach(ring, [this, place = 0](Lane& lane) mutable {
+    int place = 0;
+    ForEach(ring, [&](Lane& lane) {
         CellOf(lane).sort = place++;
         lane.Show();
         OnReset(lane);

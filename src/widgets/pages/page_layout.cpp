@@ -1,5 +1,7 @@
 #include "widgets/pages/page_layout.h"
 
+#include <algorithm>
+
 namespace tamrel {
 
 Vector2 PageLayout::PositionOf(int index) const {

@@ -1,0 +1,42 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/ui/controls/scroll_view.h"
+#include "support/list_cases.h"
+
+namespace tamrel {
+namespace {
+
+/// Whole frames in which a finger drags a list to and fro over the middle of its items.
+class ScrollingList : public TestLists {
+public:
+    void Measure(benchmark::State& state, const ListCase& list) {
+        SceneObject& object = Open(list, static_cast<int>(state.range()));
+        Press({200, 150});
+        int step = 0;
+        const auto frame = [&] { MoveTo(Vector2(200, 150) + Vector2(std::abs(++step % 40 - 20) * 23 - 230)); };
+        for (int warm = 0; warm < 200; ++warm) {
+            if (warm == 40) object.GetComponent<ScrollView>()->SetNormalizedPosition(Vector2(0.5f));
+            frame();
+        }
+        const auto countObjects = [&] { return double(object.GetComponentsInChildren<Transform>(true).size()); };
+        const double before = countObjects();
+        for (auto _ : state) frame();
+        state.counters["created"] = countObjects() - before;
+    }
+
+private:
+    void TestBody() override {}
+};
+
+const bool kRegistered = [] {
+    for (const ListCase& list : ListCases())
+        benchmark::RegisterBenchmark((list.name + (list.horizontal ? "/across" : "/down")).c_str(),
+                                     [list](benchmark::State& state) { ScrollingList().Measure(state, list); })
+            ->Arg(100)
+            ->Arg(100'000)
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+}  // namespace
+}  // namespace tamrel

@@ -1,0 +1,250 @@
+#include <random>
+
+#include "engine/ui/controls/toggle.h"
+#include "support/list_cases.h"
+#include "support/logged.h"
+#include "widgets/lists/loop_list.h"
+
+namespace tamrel {
+namespace {
+
+constexpr Vector2 kMiddle{200, 150};
+
+class Lists : public TestLists {
+protected:
+    void Open(std::string_view name, int count, int skip = 0) {
+        const std::vector<ListCase> all = ListCases();
+        Open(*(std::ranges::find(all, name, &ListCase::name) + skip), count);
+    }
+
+    void Open(const ListCase& wanted, int count) {
+        list = wanted;
+        TestLists::Open(list, count);
+    }
+
+    ScrollView& View() { return Find<ScrollView>("List"); }
+    size_t CellCount() { return View().content->Owner().GetComponentsInChildren<Transform>(true).size(); }
+
+    /// Every item whose place is in view is shown there, by exactly one cell.
+    void ExpectSound(int count) {
+        const Rect content = ScreenRect(View().content->Owner()), view = ScreenRect(Find("List"));
+        const LuaTable shows = Lua().FindTable("shows");
+        std::multimap<int, Rect> cells;
+        for (Transform* part : View().content->Owner().GetComponentsInChildren<Transform>())
+            if (const auto index = shows.Get<std::optional<int>>(part->Owner()); index && part->WorldScale().x > 0)
+                cells.emplace(*index, ScreenRect(part->Owner()));
+        for (int index = 0; index < count; ++index) {
+            const Vector2 place = list.place(index);
+            const Vector2 corner(content.x + place.x, list.rising ? content.y + place.y : content.Max().y - place.y - 50);
+            if (!Box{corner, corner + 50.0f}.Overlaps({view.Min() + 0.1f, view.Max() - 0.1f})) continue;
+            ASSERT_EQ(cells.count(index), 1) << "item " << index;
+            ASSERT_LT(glm::distance(cells.find(index)->second.Min(), corner), 0.1) << "item " << index;
+        }
+    }
+
+    ListCase list;
+};
+
+class EveryList : public Lists, public testing::WithParamInterface<ListCase> {};
+
+TEST_P(EveryList, ShowsTheRightItemsAfterRandomDragsFlingsAndJumps) {
+    std::mt19937 random(7);
+    const auto within = [&](float reach) { return std::uniform_real_distribution(-reach, reach)(random); };
+    Open(GetParam(), 0);
+    for (int count : {200, 2, -3, 61}) {
+        RunLua(fmt::format("start({})", count));
+        Step(2);
+        ASSERT_NO_FATAL_FAILURE(ExpectSound(count));
+        for (int round = 0; round < (count > 2 ? 20 : 2); ++round) {
+            if (round % 5 == 4)
+                View().SetNormalizedPosition(Vector2(0.5f + within(0.5f)));
+            else
+                Drag(kMiddle, kMiddle + Vector2(within(300), within(300)), 1 + round % 4);
+            Step(round % 3 == 0 ? 20 : 2, 0.05);
+            if (list.name == "HorizitalGridLoopScrollNew") Step(20, 0.05);  // It waits while it is overstretched.
+            ASSERT_NO_FATAL_FAILURE(ExpectSound(count)) << count << " items, round " << round;
+        }
+    }
+    EXPECT_LE(CellCount(), 18);
+}
+
+TEST_P(EveryList, SurvivesHandlersThatFailResetOrDestroy) {
+    Open(GetParam(), 100);
+    const auto scrollWith = [&](std::string_view body) {
+        RunLua(fmt::format("function also() also = nil; {} end", body));
+        for (int time = 0; time < 3; ++time) Drag(kMiddle, kMiddle + Vector2(-170, list.rising ? -170 : 170), 2);
+        Step(30, 0.05);
+        EXPECT_TRUE(RunLua<bool>("return also == nil"));
+    };
+    scrollWith("error('no data')");
+    EXPECT_EQ(ClaimLogged("no data"), 1);
+    ExpectSound(100);
+    scrollWith("start(400)");
+    ExpectSound(400);
+    scrollWith("SceneObject.Destroy(list.sceneObject)");
+    EXPECT_EQ(canvas.GetTransform().ChildCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EveryList, testing::ValuesIn(ListCases()),
+                         [](const auto& info) { return info.param.name + (info.param.horizontal ? "Across" : ""); });
+
+TEST_F(Lists, NameWhatIsMissingAndChangeNothing) {
+    const std::array<const char*, 3> cases[] = {
+        {"LoopScroll", "list.ItemInitHandle = nil; start(5)", "\"Canvas/List\" needs an ItemInitHandle"},
+        {"VerticalLoopScrollNew", "list.ItemReflashHandle = nil; start(5)", "needs an ItemReflashHandle"},
+        {"VerticalGridLoopScroll", "list.column = 0; list.column = -1; start(5)", "column count from 1 to 1000, got 0"},
+        {"HorizitalGridLoopScroll", "SceneObject.Destroy(list.templetCell); start(5)", "\"templet_cell\""},
+        {"HorizitalGridLoopScrollNew", "list:SetPage(0)", "a page count"},
+        {"TamrelScrollList", "list.hCellViewPrefab = nil; start(5)", "hCellViewPrefab"}};
+    for (const auto& [name, script, message] : cases) {
+        Open(name, 50);
+        const Vector2 size = View().content->Size();
+        EXPECT_THAT([&, script = script] { RunLua(script); }, testing::ThrowsMessage<Error>(testing::HasSubstr(message)));
+        EXPECT_EQ(View().content->Size(), size);
+        ExpectSound(50);
+        Destroy(&Find("List"));
+    }
+}
+
+TEST_F(Lists, APooledListMakesCellsOnlyAsItNeedsThem) {
+    Open("LoopScroll", 0);
+    RunLua(R"(list.ItemInitHandle = function(cell) note("init", cell.sort, cell.dataIndex) end
+              list.ItemReflashHandle = function(cell) note("show", cell.dataIndex) end
+              list:SetPadding({x = 1, y = 2}, {x = 3, y = 4}); start(2); start(1); start(3))");
+    EXPECT_EQ(Notes(), "init(1,0) show(0) init(2,0) show(1) show(0) show(0) show(1) init(3,0) show(2)");
+    EXPECT_EQ(View().content->Size(), Vector2(53, 177));
+    EXPECT_EQ(RunLua<float>("return list.activeItems[2].rect.anchoredPosition.y"), -123);
+}
+
+TEST_F(Lists, JumpsLandOnTheirRow) {
+    struct Case {
+        const char* name;
+        int count, row;
+        float y;
+    };
+    const Case cases[] = {{"VerticalLoopScrollNew2", 100, 50, -3067}, {"VerticalLoopScrollNew2", 100, 4, 0},
+                          {"VerticalLoopScrollNew2", 300, 250, -15067}, {"VerticalGridLoopScroll2", 90, 11, 600},
+                          {"VerticalGridLoopScroll2", 90, 0, 0},      {"VerticalGridLoopScroll2", 90, 99, 1620},
+                          {"VerticalGridLoopScroll2", 7, 2, 0}};
+    for (const auto& [name, count, row, y] : cases) {
+        Open(name, count);
+        RunLua(fmt::format("list:SetContentPos(20); list:SetContentPos({})", row));
+        EXPECT_EQ(View().content->AnchoredPosition().y, y) << name << row;
+        Step();
+        ExpectSound(count);
+        Destroy(&Find("List"));
+    }
+    Open("VerticalLoopScrollNew2", 100);
+    RunLua("list:SetContentPos(50)");
+    EXPECT_EQ(View().content->Child(3).Owner().name, "template53");
+}
+
+TEST_F(Lists, APagedGridTurnsOnePageAndMovesItsMarks) {
+    Open("HorizitalGridLoopScrollDT", 30);
+    const auto marks = [&] {
+        std::string states;
+        for (Toggle* mark : Find("List/Marks").GetComponentsInChildren<Toggle>()) states += mark->IsOn() ? '*' : '.';
+        return states;
+    };
+    Drag(kMiddle, kMiddle - Vector2(600, 0));
+    Step(100);
+    EXPECT_NEAR(View().NormalizedPosition().x, 0.25, 1e-3);
+    RunLua("list:ChangeToPage(5); list:ChangeToPage(-1)");
+    EXPECT_EQ(marks(), ".*...");
+    RunLua("list.TotalItemInitHandle = noting('laid'); start(13); start(13)");
+    EXPECT_EQ(marks(), "*..");
+    EXPECT_EQ(Notes(), "laid(true) laid(true)");
+
+    // A drag on a single page must not keep the later pages from gliding.
+    RunLua("start(1)");
+    Drag(kMiddle, kMiddle - Vector2(60, 0));
+    RunLua("start(12); list:ChangeToPage(1)");
+    Step(100);
+    EXPECT_NEAR(View().NormalizedPosition().x, 1, 1e-3);
+}
+
+TEST_F(Lists, AFixedGridKeepsItsPageWhenTheCountChanges) {
+    Open("HorizitalGridLoopScrollNew", 30);
+    RunLua(R"(list.PageChangeHandle = function(page) note("page", page, list.cur_page) end
+              list:ChangeToPage(4); start(14))");
+    EXPECT_EQ(Notes(), "page(4,0)");
+    EXPECT_EQ(RunLua<int>("return list.cur_page"), 2);
+    EXPECT_FLOAT_EQ(View().NormalizedPosition().x, 1);
+    ExpectSound(14);
+}
+
+TEST_F(Lists, APagedViewTurnsByDragWheelAndScript) {
+    Open("ScrollPageViewEditor", 0, 1);
+    RunLua("list:Init('Spy', Spy.new(), 20)");
+    Step();
+    for (int distance : {20, 60}) {
+        Drag(kMiddle, kMiddle - Vector2(distance, 0));
+        StepSeconds(0.4);
+    }
+    EXPECT_EQ(View().content->AnchoredPosition().x, -180);
+    Wheel(kMiddle, {0, -1});
+    Wheel(kMiddle, {0, -1});
+    RunLua("list:ScrollToPage(9, 0); list:ScrollToPage(3, 0); list:ScrollToPage(0, 0)");
+    EXPECT_EQ(Notes(), "OnPageIndexChanged(0,0,4) OnPageIndexChanged(1,0,4) OnPageIndexChanged(2,1,4) "
+                       "OnPageIndexChanged(3,2,4) OnPageIndexChanged(0,3,4)");
+    Step();
+    EXPECT_EQ(RunLua<int>("return list:GetShownItemByIndexWithoutCheck(4).transform.anchoredPosition.x"), 60);
+
+    const Vector2 cell = kMiddle + Vector2(0, 10);
+    for (int clicks : {1, 2}) {
+        for (int click = 0; click < clicks; ++click) Click(cell);
+        StepSeconds(0.3);
+    }
+    EXPECT_EQ(Notes(),
+              "OnSingleClickImmediately OnSingleClick OnSingleClickImmediately OnDoubleClick OnSingleClickImmediately");
+}
+
+TEST_F(Lists, SnapPagesFollowDragsBeyondTheirSensitivity) {
+    Show(R"({"name": "List", "components": {"RectTransform": {"sizeDelta": [200, 100]}, "Image": {},
+        "ScrollView": {"content": "Content", "vertical": false}, "ScrollPage": {"marks": "Marks", "smooting": 0.5}},
+      "children": [{"name": "Content", "components": {"RectTransform": {"sizeDelta": [600, 100]}}},
+        {"name": "Marks", "components": {"RectTransform": {"sizeDelta": [20, 5]}, "ScrollPageMarkCS": {}},
+         "children": [{"name": "mark", "components": {"RectTransform": {}}}]}]})");
+    RunLua("get('List', ScrollPage):SetPage(3)");
+    EXPECT_EQ(Find<RectTransform>("List/Marks").Size().x, 60);
+    for (const auto& [distance, page] : {std::pair(100, 0), {-20, 0}, {-500, 1}, {-40, 2}, {-90, 2}}) {
+        Drag(kMiddle, kMiddle + Vector2(distance, 0), 10);
+        Step(30);
+        EXPECT_NEAR(View().NormalizedPosition().x, page / 2.0, 1e-3) << distance;
+        EXPECT_EQ(Find<RectTransform>("List/Marks/mark").AnchoredPosition().x, page * 20);
+    }
+    RunLua("get('List', ScrollPage):SetPage(2)");
+    EXPECT_EQ(Find<RectTransform>("List/Marks/mark").AnchoredPosition().x, 0);
+}
+
+TEST_F(Lists, AControllerReportsRemovalsAndItemsFollowTheirRichText) {
+    Show(R"({"name": "List", "components": {"RectTransform": {"sizeDelta": [100, 60]},
+        "ScrollView": {"content": "Content"}, "ListView": {"templates": ["Line"]}, "LoopListController": {}},
+      "children": [{"name": "Content", "components": {"RectTransform": {}}},
+        {"name": "Line", "components": {"RichLabel": {}, "ListViewItem": {"luaFileName": "Spy"}}}]})");
+    RunLua(R"(list = get("List", LoopListController)
+        local controller = Spy.new()
+        function controller:Fill(index, object) object:GetComponent(RichLabel).text = ("x\n"):rep(index) .. index end
+        function controller:RemoveByIndex(index) note("removed", index) end
+        list:InitListView2(9, "Line", "Fill", controller)
+        list:InitListView2(1, "None", "Fill", {})
+        list:MoveToBottom())");
+    EXPECT_EQ(Notes(), "removed(0) removed(1) removed(2)");
+    EXPECT_TRUE(RunLua<bool>(R"(local item = list:GetShownItemByIndexWithoutCheck(0).transform
+        local label = item:GetComponent(RichLabel)
+        return label.text:sub(-1) == "8" and item.sizeDelta.y == label.preferredHeight)"));
+    Destroy(&Find("List"));
+    EXPECT_EQ(Notes(), "OnDestroy");
+}
+
+TEST_F(Lists, AScrollerSetsEachCellUpOnceAndKeepsItsPlaceOnRequest) {
+    Open("TamrelScrollList", 0);
+    RunLua(R"(list.ItemInitHandle = noting("init"); list.sizeHandle = function() return 100 end
+        list.ItemSelectedHandle = function(cell) note("selected", cell.DataIndex) end; start(50))");
+    for (int turn = 0; turn < 3; ++turn) Wheel(kMiddle, {0, -11});
+    RunLua(R"(list:ReSetScroll(50, false); list.hScroller:ShownItem(0):GetComponent(InventoryCellView):OnSelected())");
+    EXPECT_EQ(Notes(), "init(_) init(_) selected(18)");
+}
+
+}  // namespace
+}  // namespace tamrel
