@@ -6,7 +6,7 @@ namespace tamrel {
 
 using Kind = DeviceEvent::Kind;
 
-SceneObject& TestScreen::Show(std::string_view json, Files files) {
+SceneObject& TestScreen::Show(std::string_view json, TestEngine::Files files) {
     SceneObject& object = test.Spawn(json, &canvas.GetTransform(), std::move(files));
     test.Step();
     return object;

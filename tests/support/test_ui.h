@@ -14,7 +14,7 @@ protected:
     explicit TestScreen(TestEngine& test) : test(test) {}
 
     /// Clones a template into the canvas and runs a frame.
-    SceneObject& Show(std::string_view json, Files files = {});
+    SceneObject& Show(std::string_view json, TestEngine::Files files = {});
 
     /// Makes an object with a rectangle, measured from the bottom left of its parent, which is the canvas by default.
     SceneObject& AddRect(std::string name, Rect area, SceneObject* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "resources/types.h"
 #include "support/test_framework.h"
 #include "support/test_ui.h"
@@ -14,7 +16,7 @@ protected:
     TestWidgets() : TestFramework({.width = 400, .height = 300}), TestScreen(static_cast<TestEngine&>(*this)) {
         RegisterResourceTypes(types);
         RegisterWidgetTypes(types);
-        RunLua(R"(
+        RunLua(R"lua(
             function get(path, class) return SceneObject.Find("Canvas").transform:Find(path):GetComponent(class) end
             notes = {}
             function note(name, ...)
@@ -33,7 +35,7 @@ protected:
                     if quiet[name] or not (name:find("^On") or name:find("^Play")) then return nil end
                     return function(_, ...) note(name, ...) end
                 end})
-            end})");
+            end})lua");
     }
 
     /// What has been noted since the last time.

@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/graphics/image.h"
+#include "formats/bundle_file.h"
 #include "support/http_server.h"
 #include "support/logged.h"
 #include "support/test_widgets.h"
@@ -77,7 +78,10 @@ TEST_F(ControlWidgets, ASilentSetLeavesTheGroupAndTheLookAlone) {
 }
 
 TEST_F(ControlWidgets, AnImageLoadsItsSpriteFromABundle) {
-    WriteBundleFile(Config::PlatformFolder() + "/icons.tamrel", {{"red.png", Png(8, kRed)}, {"blue.png", Png(8, kBlue)}});
+    const Bytes red = Png(8, kRed), blue = Png(8, kBlue);
+    BundleFile bundle{"icons"};
+    bundle.entries = {EntryOfFile("red.png", red), EntryOfFile("blue.png", blue)};
+    WriteFile(Config::PlatformFolder() + "/icons.tamrel", bundle.Write());
     const Image& image = ShowImage();
     const auto request = [&](std::string_view script, Color32 expected) {
         RunLua(script);
@@ -85,16 +89,16 @@ TEST_F(ControlWidgets, AnImageLoadsItsSpriteFromABundle) {
         Step();
         EXPECT_THAT(ScreenPixel(25, 25), IsColor(expected)) << script;
     };
-    request("icon:SetSprite('icons.tamrel', 'red', noting('a'), true); icon:SetSprite('icons.tamrel', 'red', noting('b'))",
+    request("icon:SetSprite('icons', 'red', noting('a'), true); icon:SetSprite('icons', 'red', noting('b'))",
             kRed);
     EXPECT_EQ(Notes(), "a(_)");
     EXPECT_EQ(image.GetRectTransform().Size(), Vector2(8));
-    request("icon:SetSprite('icons.tamrel', 'blue')", kBlue);
-    request("icon:SetSprite('icons.tamrel', ''); assert(not icon.sprite); icon:SetSprite('icons.tamrel', 'blue')", kBlue);
+    request("icon:SetSprite('icons', 'blue')", kBlue);
+    request("icon:SetSprite('icons', ''); assert(not icon.sprite); icon:SetSprite('icons', 'blue')", kBlue);
     request("icon:SetGray()", {29, 29, 29});
     request("icon:SetNormal()", kBlue);
 
-    RunLua("icon:SetSprite('icons.tamrel', 'red'); SceneObject.Destroy(icon.sceneObject)");
+    RunLua("icon:SetSprite('icons', 'red'); SceneObject.Destroy(icon.sceneObject)");
     Step(2);
 }
 

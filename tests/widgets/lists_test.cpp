@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/layout/box.h"
 #include "support/list_cases.h"
 #include "support/logged.h"
 #include "widgets/lists/loop_list.h"
@@ -99,7 +100,8 @@ TEST_F(Lists, NameWhatIsMissingAndChangeNothing) {
     for (const auto& [name, script, message] : cases) {
         Open(name, 50);
         const Vector2 size = View().content->Size();
-        EXPECT_THAT([&, script = script] { RunLua(script); }, testing::ThrowsMessage<Error>(testing::HasSubstr(message)));
+        const auto run = [this, script = script] { RunLua(script); };
+        EXPECT_THAT(run, testing::ThrowsMessage<Error>(testing::HasSubstr(message)));
         EXPECT_EQ(View().content->Size(), size);
         ExpectSound(50);
         Destroy(&Find("List"));
