@@ -26,11 +26,13 @@ struct ListCase {
     std::string Template() const {
         const bool paged = name == "ScrollPageViewEditor", vertical = name.starts_with("VerticalGrid");
         const auto square = [](std::string_view title, std::string_view more, bool active) {
-            return fmt::format(R"({{"name": "{}", "active": {}, "components": {{{} "Image": {{"sprite": "@sprites/white"}},
+            return fmt::format(
+                R"({{"name": "{}", "active": {}, "components": {{{} "Image": {{"sprite": "@sprites/white"}},
                 "RectTransform": {{"sizeDelta": [50, 50], "pivot": [0, 1], "anchorMin": [0, 1], "anchorMax": [0, 1]}}}}}})",
-                               title, active, more);
+                title, active, more);
         };
-        std::vector<std::string> placed(placedCells, R"({"name": "template", "components": {"Image": {}, "RectTransform":
+        std::vector<std::string> placed(placedCells,
+                                        R"({"name": "template", "components": {"Image": {}, "RectTransform":
             {"sizeDelta": [50, 50], "pivot": [0.5, Y], "anchorMin": [0.5, Y], "anchorMax": [0.5, Y]}}})");
         for (std::string& json : placed) std::ranges::replace(json, 'Y', rising ? '0' : '1');
         return fmt::format(
@@ -40,9 +42,9 @@ struct ListCase {
                 {{"name": "{1}", "components": {{"RectMask": {{}},
                     "RectTransform": {{"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}}},
                   "children": [{9}, {{"name": "Content", "components": {{"RectTransform": {{}}}}, "children": [{10}]}}]}}]}})",
-            paged ? "ScrollPageView" : "ScrollView", vertical ? "ViewPort" : "Viewport", horizontal, !horizontal, siblings,
-            name, settings, square("templet_cell", cell, false), square("templet_mark", R"("Toggle": {},)", false),
-            square("template", "", false), fmt::join(placed, ","));
+            paged ? "ScrollPageView" : "ScrollView", vertical ? "ViewPort" : "Viewport", horizontal, !horizontal,
+            siblings, name, settings, square("templet_cell", cell, false),
+            square("templet_mark", R"("Toggle": {},)", false), square("template", "", false), fmt::join(placed, ","));
     }
 };
 
@@ -61,13 +63,16 @@ inline std::vector<ListCase> ListCases() {
     const std::string ring = handlers(1, "list:ReSetScroll(n)", "list:SetSpacing(10); list:Init()");
     const std::string grid = handlers(1, "list:ResetScroll(n)");
     const std::string wide = handlers(1, "list:ResetScroll(n); list:Reflash()");
-    const std::string paged = R"(local controller = {Refresh = function(_, index, cell) fill(cell.sceneObject, index) end}
+    const std::string paged = R"(local controller = Spy.new()
+        function controller:Refresh(index, cell) fill(cell.sceneObject, index) end
         list:Init("Spy", controller, 0); function start(n) list:SetCount(n) end)";
     const auto gridOf = [](int row, std::string_view more = "") {
-        return fmt::format(R"({{{} "m_cellSize": [50, 50], "m_spacing": [10, 10], "m_column": 3, "m_row": {}}})", more, row);
+        return fmt::format(R"({{{} "m_cellSize": [50, 50], "m_spacing": [10, 10], "m_column": 3, "m_row": {}}})", more,
+                           row);
     };
     const std::string byRows = R"("m_loopType": "paging", "m_rankType": "Horizontal", "sensitive": 0,)";
-    const std::string pagedView = R"({"_cellSource": "templet_cell", "_spacing": [10, 10], "_scrollTargetPos": "Marks", )";
+    const std::string pagedView =
+        R"({"_cellSource": "templet_cell", "_spacing": [10, 10], "_scrollTargetPos": "Marks", )";
     const std::string pagedCell = R"("ScrollPageViewCellDoubleClick": {},)";
     return {
         {"LoopScroll", pooled, down},
@@ -82,8 +87,8 @@ inline std::vector<ListCase> ListCases() {
         {"VerticalGridLoopScroll2", "list:Init();" + grid, rows, false, false, gridOf(3)},
         {"HorizitalGridLoopScroll", wide, columns, true, false, gridOf(2)},
         {"HorizitalGridLoopScrollDT", wide, pages, true, false, gridOf(2, byRows)},
-        {"HorizitalGridLoopScrollNew", handlers(1, "list:ResetScroll(n); list:ReflashAll()", "list:InitAll()"), pages, true,
-         false, gridOf(2, byRows + R"("m_view_column": 4,)")},
+        {"HorizitalGridLoopScrollNew", handlers(1, "list:ResetScroll(n); list:ReflashAll()", "list:InitAll()"), pages,
+         true, false, gridOf(2, byRows + R"("m_view_column": 4,)")},
         {"ScrollPageViewEditor", paged, rows, false, false, pagedView + R"("_columnCount": 3})", "", pagedCell},
         {"ScrollPageViewEditor", paged, pages, true, false,
          pagedView + R"("_pageMode": true, "pageColumn": 3, "pageRow": 2, "deltaDistance": 30})", "", pagedCell},

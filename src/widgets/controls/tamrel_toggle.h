@@ -18,7 +18,7 @@ public:
     Ref<SceneObject> onState, offState;
     Ref<Text> lable;
     Color NormalColor, HighlightedColor;
-    Ref<Image> cheakMark;         ///< For the scripts.
+    Ref<Image> cheakMark;          ///< For the scripts.
     Ref<TamrelToggleGroup> group;  ///< Joined on waking.
 
     /// Asked with the id before a click turns it off; false forbids that.

@@ -51,8 +51,9 @@ void ExtendToolkit(Registry& types) {
     types.Component<ToggleEx, ToggleBase>("ToggleEx")
         .Setting("graphic", &ToggleEx::graphic, kOpen)
         .Property("IsOn", &ToggleEx::IsOn, [](ToggleEx& toggle, bool on) { toggle.Set(on, false); });
-    types.Component<ToggleGroupEx, ToggleGroup>("ToggleGroupEx")
-        .Property("m_Toggles", [](const ToggleGroupEx& group) { return group.Toggles(); });
+    types.Component<ToggleGroupEx, ToggleGroup>("ToggleGroupEx").Property("m_Toggles", [](const ToggleGroupEx& group) {
+        return group.Toggles();
+    });
     types.Component<ButtonEventData, Button>("ButtonEventData").HiddenFromScripts();
 }
 

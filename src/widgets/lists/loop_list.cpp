@@ -16,7 +16,8 @@ void LoopList::FindParts() {
     if (!scrollRect) scrollRect = Owner().GetComponent<ScrollView>();
     if (!viewPort) viewPort = findRect(form.viewportName);
     if (!content) content = findRect(fmt::format("{}/Content", form.viewportName));
-    if (const RectTransform* found = cellTemplate ? nullptr : findRect(form.templatePath)) cellTemplate = found->Owner();
+    if (const RectTransform* found = cellTemplate ? nullptr : findRect(form.templatePath))
+        cellTemplate = found->Owner();
 }
 
 void LoopList::Require(bool present, std::string_view what) const {
@@ -117,7 +118,8 @@ void LoopList::OnScrolled(Vector2 position) {
 int LoopList::FirstLineWanted(bool forward) const {
     const double scrolled = -glm::dot(content->AnchoredPosition(), Along(1)) - start;
     const int shown = static_cast<int>(ring.size());
-    if (forward) return std::max(first, std::min(Truncate(std::ceil((scrolled - LeadBorder()) / pitch)), lineCount - shown));
+    if (forward)
+        return std::max(first, std::min(Truncate(std::ceil((scrolled - LeadBorder()) / pitch)), lineCount - shown));
     return std::min(first, std::max(Truncate(std::floor((scrolled + TrailBorder()) / pitch) - shown + 1), 0));
 }
 

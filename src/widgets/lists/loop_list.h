@@ -80,7 +80,8 @@ protected:
     /// Puts the view at a distance from the start, without recycling anything on the way.
     void JumpTo(float distance);
 
-    /// Hides the lanes, then shows the first `count` lines on them, making more as needed. False when a handler ended it.
+    /// Hides the lanes, then shows the first `count` lines on them, making more as needed. False when a handler ended
+    /// it.
     bool LayOut(int count, FunctionRef<void(Lane&, int line)> onShown);
 
     /// Gives the shown lanes, in their order, the lines from `firstLine` on.

@@ -17,7 +17,8 @@ struct Pager {
     /// False, and nothing happens, when there is no such page.
     bool TurnTo(int page);
 
-    /// When the view is further from its page than `sensitive`, turns one page that way, if there is one, and gives true.
+    /// When the view is further from its page than `sensitive`, turns one page that way, if there is one, and gives
+    /// true.
     bool TurnAfterDrag(const ScrollView& view, float sensitive);
 
     /// Covers a share of the way to the target, unless the view is being dragged or is within `threshold` of it.

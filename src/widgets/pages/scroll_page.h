@@ -27,8 +27,8 @@ private:
 /// Snaps the horizontal scroll view on its object to pages that the template has laid out.
 class ScrollPage final : public Component, public BeginDragHandler, public EndDragHandler {
 public:
-    float smooting = 0.1f;     ///< Eased, it is the share of the way to the page that every frame covers.
-    float sensitive = 0.03f;   ///< The share of the whole range that a drag needs to turn a page.
+    float smooting = 0.1f;      ///< Eased, it is the share of the way to the page that every frame covers.
+    float sensitive = 0.03f;    ///< The share of the whole range that a drag needs to turn a page.
     float threshold = 0.0001f;  ///< This near to the page, the view is left alone.
     bool enable = true;
     Ref<ScrollView> rect;

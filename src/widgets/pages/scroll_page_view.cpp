@@ -198,7 +198,8 @@ void ScrollPageView::OnEndDrag(PointerData& data) {
     // Upwards and to the left lie the next pages.
     const float onwards = vertical ? data.position.y - data.pressPosition.y : data.pressPosition.x - data.position.x;
     int page = NearestPage();
-    if (page == _preNearestPageIndex && std::abs(onwards) > float(Settings().deltaDistance)) page += onwards > 0 ? 1 : -1;
+    if (page == _preNearestPageIndex && std::abs(onwards) > float(Settings().deltaDistance))
+        page += onwards > 0 ? 1 : -1;
     TurnTo(page);
 }
 

@@ -37,8 +37,8 @@ void RegisterCells(Registry& types) {
     types.Component<ScrollPageViewCell, UIBridingClass>("ScrollPageViewCell")
         .Property("_index", &ScrollPageViewCell::_index)
         .Property("RectTransform", &ScrollPageViewCell::GetRectTransform);
-    AddClickSwitches(
-        AddClickMembers(types.Component<ScrollPageViewCellDoubleClick, ScrollPageViewCell>("ScrollPageViewCellDoubleClick")));
+    AddClickSwitches(AddClickMembers(
+        types.Component<ScrollPageViewCellDoubleClick, ScrollPageViewCell>("ScrollPageViewCellDoubleClick")));
     types.Component<ScrollPageViewCellSingleClick, ScrollPageViewCell>("ScrollPageViewCellSingleClick")
         .HiddenFromScripts();
 }

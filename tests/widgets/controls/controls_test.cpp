@@ -55,7 +55,8 @@ TEST_F(ControlWidgets, TabsSwitchOffBeforeTheNextSwitchesOn) {
 TEST_F(ControlWidgets, AToggleWithSeveralGraphicsFadesThemUpToTheFirstGap) {
     ShowToggles("ToggleGroupEx", R"("ToggleEx": {"group": "..", "graphic": ["On", null, "Off"]})");
     Click(CenterOf("Tabs/A"));
-    RunLua(R"(for _, name in ipairs({"A", "B"}) do get("Tabs/" .. name, ToggleEx).onValueChanged:AddListener(noting(name)) end
+    RunLua(
+        R"(for _, name in ipairs({"A", "B"}) do get("Tabs/" .. name, ToggleEx).onValueChanged:AddListener(noting(name)) end
               get("Tabs/B", ToggleEx).IsOn = true)");
     StepSeconds(0.2);
     EXPECT_EQ(Notes(), "A(false)");
@@ -89,8 +90,7 @@ TEST_F(ControlWidgets, AnImageLoadsItsSpriteFromABundle) {
         Step();
         EXPECT_THAT(ScreenPixel(25, 25), IsColor(expected)) << script;
     };
-    request("icon:SetSprite('icons', 'red', noting('a'), true); icon:SetSprite('icons', 'red', noting('b'))",
-            kRed);
+    request("icon:SetSprite('icons', 'red', noting('a'), true); icon:SetSprite('icons', 'red', noting('b'))", kRed);
     EXPECT_EQ(Notes(), "a(_)");
     EXPECT_EQ(image.GetRectTransform().Size(), Vector2(8));
     request("icon:SetSprite('icons', 'blue')", kBlue);
@@ -145,7 +145,8 @@ TEST_F(ControlWidgets, TutorialNodesRegisterOnceTheirScriptRuns) {
     Destroy(&Show(node));
     EXPECT_EQ(ClaimLogged("stack traceback"), 1);
 
-    WriteChunk("UI/Common/LuaGuideNode", "note('run'); LuaGuideNode = {CallGuideMgr = noting('in'), CancelTran = noting('out')}");
+    WriteChunk("UI/Common/LuaGuideNode",
+               "note('run'); LuaGuideNode = {CallGuideMgr = noting('in'), CancelTran = noting('out')}");
     Destroy(&Show(node));
     Show(node);
     RunLua("get('Node', GuideNode):SetStepID(5)");

@@ -33,14 +33,16 @@ protected:
 };
 
 TEST_F(EventWidgets, ReportGesturesToTheirTable) {
-    const std::string names = R"("luaFuncName": "OnMain", "_params": "p", "luaPlayAudioFuncName": "Play", "_audioid": "7")";
+    const std::string names =
+        R"("luaFuncName": "OnMain", "_params": "p", "luaPlayAudioFuncName": "Play", "_audioid": "7")";
     const auto with = [&](std::string_view name, std::string_view more = "") {
         return fmt::format(R"("{}": {{{}{}}})", name, names, more);
     };
     const std::string button = with("UIButtonBindingEvent");
     const std::string twice = with("UIButtonDoubleClick", R"(, "window": "..", "doubleFuncName": "OnTwice")");
     const std::string held =
-        with("LongPressEventTrigger", R"(, "durationThreshold": 0.25, "longPressLuaFuncName": "OnLong", "_paramsLong": "q")");
+        with("LongPressEventTrigger",
+             R"(, "durationThreshold": 0.25, "longPressLuaFuncName": "OnLong", "_paramsLong": "q")");
     const std::string talk = with("VoicePressEventTrigger", R"(, "OnPointerClickLuaFunc": "OnTap",
         "OnPressStartLuaFunc": "OnStart", "OnPressEndLuaFunc": "OnEnd", "OnPointerEnterLuaFunc": "OnIn",
         "OnPointerExitLuaFunc": "OnOut")");
@@ -137,7 +139,8 @@ TEST_F(EventWidgets, StaySoundWithoutAWindowOrWhenItIsClosedOrHidden) {
     Act("...");
 
     Open(R"("Image": {}, "UIButtonBindingEvent": {"luaFuncName": "Close", "luaPlayAudioFuncName": "Play"})");
-    RunLua("get('Window', UIBridingClass):GetLuaTable().Close = function(self) SceneObject.Destroy(self.sceneObject) end");
+    RunLua(
+        "get('Window', UIBridingClass):GetLuaTable().Close = function(self) SceneObject.Destroy(self.sceneObject) end");
     Act("cc");
     EXPECT_EQ(canvas.GetTransform().ChildCount(), 0);
     EXPECT_EQ(Notes(), "");

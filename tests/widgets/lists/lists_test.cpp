@@ -36,7 +36,8 @@ protected:
                 cells.emplace(*index, ScreenRect(part->Owner()));
         for (int index = 0; index < count; ++index) {
             const Vector2 place = list.place(index);
-            const Vector2 corner(content.x + place.x, list.rising ? content.y + place.y : content.Max().y - place.y - 50);
+            const Vector2 corner(content.x + place.x,
+                                 list.rising ? content.y + place.y : content.Max().y - place.y - 50);
             if (!Box{corner, corner + 50.0f}.Overlaps({view.Min() + 0.1f, view.Max() - 0.1f})) continue;
             ASSERT_EQ(cells.count(index), 1) << "item " << index;
             ASSERT_LT(glm::distance(cells.find(index)->second.Min(), corner), 0.1) << "item " << index;
@@ -124,9 +125,9 @@ TEST_F(Lists, JumpsLandOnTheirRow) {
         int count, row;
         float y;
     };
-    const Case cases[] = {{"VerticalLoopScrollNew2", 100, 50, -3067}, {"VerticalLoopScrollNew2", 100, 4, 0},
+    const Case cases[] = {{"VerticalLoopScrollNew2", 100, 50, -3067},   {"VerticalLoopScrollNew2", 100, 4, 0},
                           {"VerticalLoopScrollNew2", 300, 250, -15067}, {"VerticalGridLoopScroll2", 90, 11, 600},
-                          {"VerticalGridLoopScroll2", 90, 0, 0},      {"VerticalGridLoopScroll2", 90, 99, 1620},
+                          {"VerticalGridLoopScroll2", 90, 0, 0},        {"VerticalGridLoopScroll2", 90, 99, 1620},
                           {"VerticalGridLoopScroll2", 7, 2, 0}};
     for (const auto& [name, count, row, y] : cases) {
         Open(name, count);
@@ -176,9 +177,7 @@ TEST_F(Lists, AFixedGridKeepsItsPageWhenTheCountChanges) {
 }
 
 TEST_F(Lists, APagedViewTurnsByDragWheelAndScript) {
-    Open("ScrollPageViewEditor", 0, 1);
-    RunLua("list:Init('Spy', Spy.new(), 20)");
-    Step();
+    Open("ScrollPageViewEditor", 20, 1);
     for (int distance : {20, 60}) {
         Drag(kMiddle, kMiddle - Vector2(distance, 0));
         StepSeconds(0.4);
@@ -187,8 +186,9 @@ TEST_F(Lists, APagedViewTurnsByDragWheelAndScript) {
     Wheel(kMiddle, {0, -1});
     Wheel(kMiddle, {0, -1});
     RunLua("list:ScrollToPage(9, 0); list:ScrollToPage(3, 0); list:ScrollToPage(0, 0)");
-    EXPECT_EQ(Notes(), "OnPageIndexChanged(0,0,4) OnPageIndexChanged(1,0,4) OnPageIndexChanged(2,1,4) "
-                       "OnPageIndexChanged(3,2,4) OnPageIndexChanged(0,3,4)");
+    EXPECT_EQ(Notes(),
+              "OnPageIndexChanged(0,0,0) OnPageIndexChanged(1,0,4) OnPageIndexChanged(2,1,4) "
+              "OnPageIndexChanged(3,2,4) OnPageIndexChanged(0,3,4)");
     Step();
     EXPECT_EQ(RunLua<int>("return list:GetShownItemByIndexWithoutCheck(4).transform.anchoredPosition.x"), 60);
 

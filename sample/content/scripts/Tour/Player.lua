@@ -31,15 +31,28 @@ function Player.Do(event)
     end
 end
 
---- Clicks on a point of a UI object, in its local coordinates; without one, on its middle.
-function Player.Press(path, point)
+local function ScreenPoint(path, point)
     local object = Player.Find(path)
     Canvas.UpdateAll()
     local rect = object.transform.rect
     point = point or { x = rect.x + rect.width / 2, y = rect.y + rect.height / 2 }
     local world = object.transform:TransformPoint(Vector3.New(point.x, point.y, 0))
-    local screen = RectTransform.WorldToScreen(world, object:GetComponentInParent(Canvas).eventCamera)
+    return RectTransform.WorldToScreen(world, object:GetComponentInParent(Canvas).eventCamera)
+end
+
+--- Clicks on a point of a UI object, in its local coordinates; without one, on its middle.
+function Player.Press(path, point)
+    local screen = ScreenPoint(path, point)
     Player.Do(string.format("click %f %f", screen.x, screen.y))
+end
+
+--- Drags from the middle of a UI object, so many pixels to the right and up.
+function Player.Drag(path, right, up)
+    local from = ScreenPoint(path)
+    for step, event in ipairs({ "down", "move", "move", "move", "up" }) do
+        local share = (step - 1) / 4
+        Player.Do(string.format("%s %f %f", event, from.x + right * share, from.y + up * share))
+    end
 end
 
 local function SavePicture(path)

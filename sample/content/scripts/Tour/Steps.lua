@@ -50,4 +50,36 @@ Step("chat", function()
     Player.WaitFor("the server's time", function() return screen.clock.text ~= "" end)
 end)
 
+Step("guide", function()
+    Player.Press("GameMenu/Row/Guide")
+    Player.WaitFor("the spotlight to close in", function() return Screens.Get("Guide").mask.exiting end)
+end)
+
+Step("bag", function()
+    Player.Press("GameMenu/Row/Bag")
+    Player.Drag("Bag/Card/Grid", 0, 200)
+    Player.Press("Bag/Card/Grid", { x = 53, y = 0 })
+    Wait.Seconds(0.3) -- A click is known to be a single one only after a moment.
+end)
+
+Step("shop", function()
+    Player.Press("Bag/Card/Close")
+    Player.Press("GameMenu/Row/Shop")
+    Player.Drag("Shop/Card/Shelf", -300, 0)
+    local screen = Screens.Get("Shop")
+    Player.WaitFor("the second page", function()
+        return math.abs(screen.shelf.scrollRect.horizontalNormalizedPosition - 1 / 3) < 0.001
+    end)
+    Player.Press("Shop/Card/Shelf", { x = 0, y = 40 })
+    Player.WaitFor("the purchase", function() return screen.caption.text:find("已放入背包") end)
+end)
+
+Step("ranking", function()
+    Player.Press("Shop/Card/Close")
+    Player.Press("GameMenu/Row/Ranking")
+    Player.Press("Ranking/Card/List/Bar")
+    local rows = Screens.Get("Ranking").list.activeItems
+    Player.WaitFor("the middle of the list", function() return rows[0].dataIndex > 4000 end)
+end)
+
 return steps
