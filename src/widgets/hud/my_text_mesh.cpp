@@ -29,6 +29,15 @@ std::array<Vector2, kOutlineCopies + 1> Offsets(float outlineWidth) {
     return offsets;
 }
 
+/// Filtering reaches only half-way into a glyph's clear border. The rest would be drawn nine times for nothing.
+GlyphInfo Trimmed(GlyphInfo glyph) {
+    if (glyph.box.width == 0) return glyph;
+    const Vector2 halfPixel = glyph.uv.Size() / glyph.box.Size() / 2.f;
+    glyph.box = Rect::Between(glyph.box.Min() + 0.5f, glyph.box.Max() - 0.5f);
+    glyph.uv = Rect::Between(glyph.uv.Min() + halfPixel, glyph.uv.Max() - halfPixel);
+    return glyph;
+}
+
 std::array<Vector2, 4> CornersOf(Rect rect) {
     return {Vector2(rect.x, rect.Max().y), rect.Max(), {rect.Max().x, rect.y}, rect.Min()};
 }
@@ -103,8 +112,9 @@ std::vector<MyTextMesh::CharInfo> MyTextMesh::Lay(std::u32string_view characters
         const std::optional<GlyphInfo> glyph = SharedFont().FindGlyph(characters[i], quality, fontStyle);
         if (!glyph) continue;
         const float scale = size / float(glyph->pixelSize);
-        info[i].box = Rect::Between(glyph->box.Min() * scale, glyph->box.Max() * scale);
-        info[i].uv = glyph->uv;
+        const GlyphInfo inked = Trimmed(*glyph);
+        info[i].box = Rect::Between(inked.box.Min() * scale, inked.box.Max() * scale);
+        info[i].uv = inked.uv;
         pen += (size * characterSpacing + glyph->advance) * scale;
     }
     return info;
