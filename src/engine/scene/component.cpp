@@ -1,6 +1,7 @@
 #include "engine/scene/component.h"
 
 #include "engine/object/type_info.h"
+#include "engine/scene/edit_mode.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scheduler.h"
@@ -21,6 +22,11 @@ Routine CallForEver(const Component* owner, double firstAfter, double interval, 
         co_await Wait::Seconds(due - CurrentFrame().time);
         owner->Guard(action);
     }
+}
+
+bool MayWake(const Component& component) {
+    const EditMode* editMode = Engine::FindService<EditMode>();
+    return !editMode || editMode->wakes(component);
 }
 
 }  // namespace
@@ -49,7 +55,7 @@ void Component::SetEnabled(bool on) {
 }
 
 void Component::Synchronise() {
-    if (waking) return;
+    if (waking || (!awake && !MayWake(*this))) return;
     if (!awake && !finished && owner->ActiveInHierarchy()) {
         awake = waking = true;
         Guard([&] { Awake(); });
