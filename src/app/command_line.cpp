@@ -18,9 +18,7 @@ void ParseSize(const std::string& text, Runtime::Options& options) {
         throw CLI::ValidationError("--size", fmt::format("give two sides from 1 to {}, as in 1280x720", kLargestSide));
 }
 
-void AddRunOptions(CLI::App& command, RunOptions& options) {
-    command.add_option("--app", options.appFolder, "The packaged assets")->required()->check(CLI::ExistingDirectory);
-    command.add_option("--data", options.runtime.dataFolder, "The persistent data folder")->required();
+void AddCommonOptions(CLI::App& command, RunOptions& options) {
     command.add_option("--scene", options.scene, "The scene to start with");
     command.add_flag("--headless", options.runtime.headless, "No window and no sound; frames are still drawn");
     command.add_option_function<std::string>(
@@ -34,6 +32,38 @@ void AddRunOptions(CLI::App& command, RunOptions& options) {
     command.add_option("--frames", options.pacing.frames, "Quit after this many frames")->check(CLI::NonNegativeNumber);
 }
 
+void AddRunOptions(CLI::App& command, RunOptions& options) {
+    command.add_option("--app", options.appFolder, "The packaged assets")->required()->check(CLI::ExistingDirectory);
+    command.add_option("--data", options.runtime.dataFolder, "The persistent data folder")->required();
+    AddCommonOptions(command, options);
+}
+
+void AddEditOptions(CLI::App& command, RunOptions& options, EditOptions& edit) {
+    AddCommonOptions(command, options);
+    const auto addList = [&](const char* name, std::vector<std::string>& list, const char* help) {
+        command.add_option(name, list, help)->take_all();
+    };
+    addList("--bundle", edit.bundles, "Load this bundle before the scene");
+    command.add_option("--object", edit.object, "The object to select, the scene's first by default");
+    addList("--set", edit.settings, "Change a setting of that object: name=value");
+    addList("--action", edit.actions, "Then run this context action of it");
+
+    const auto addSetting = [&](const char* name, const char* setting, const char* help) {
+        const auto set = [&edit, setting](const std::string& value) {
+            edit.settings.push_back(fmt::format("{}={}", setting, value));
+        };
+        return command.add_option_function<std::string>(name, set, help);
+    };
+    CLI::Option* map = addSetting("--map", "walkabilityFile", "Open this walkability file in the grid view");
+    map->needs(addSetting("--map-width", "widthPixels", "That map's width in pixels"))->excludes("--scene");
+    addSetting("--heights", "heightFile", "That map's height file")->needs(map);
+    command.callback([&, map] {
+        if (*map) edit.actions.emplace_back("Open");
+        if (options.scene.empty()) options.scene = "MapGrid";
+        options.edit = edit;
+    });
+}
+
 }  // namespace
 
 std::variant<RunOptions, int> ParseCommandLine(int argc, const char* const* argv) {
@@ -41,6 +71,8 @@ std::variant<RunOptions, int> ParseCommandLine(int argc, const char* const* argv
     program.require_subcommand(1)->option_defaults()->take_last();
     RunOptions options;
     AddRunOptions(*program.add_subcommand("run", "Run a game"), options);
+    EditOptions edit;
+    AddEditOptions(*program.add_subcommand("edit", "Look at a scene or a map's grid"), options, edit);
     try {
         program.parse(argc, argv);
         return options;

@@ -3,13 +3,22 @@
 #include "app/wiring.h"
 #include "base/file.h"
 #include "base/log.h"
+#include "devtools/editor/editor.h"
 #include "engine/scene/scenes.h"
 
 namespace tamrel {
 namespace {
 
+int Edit(const RunOptions& options) {
+    Runtime runtime(options.runtime);
+    RegisterFrameworkTypes(runtime.engine.Types());
+    Service<Editor>().Open(options.scene, *options.edit);
+    return RunMainLoop(runtime.engine, options.pacing);
+}
+
 int Run(const RunOptions& options) {
     HandleSignals();
+    if (options.edit) return Edit(options);
     MakeFolders(options.runtime.dataFolder);
     Runtime runtime(options.runtime);
     WireFramework(runtime.engine, options.appFolder, options.runtime.dataFolder);

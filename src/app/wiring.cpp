@@ -6,6 +6,7 @@
 #include "core/bridges/ui_bridging.h"
 #include "core/config/deployment.h"
 #include "core/types.h"
+#include "devtools/types.h"
 #include "engine/host/crash_reporter.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
@@ -64,6 +65,7 @@ void RegisterFrameworkTypes(Registry& types) {
     RegisterResourceTypes(types);
     RegisterWorldTypes(types);
     RegisterWidgetTypes(types);
+    RegisterDevToolTypes(types);
     RegisterAppTypes(types);
 }
 

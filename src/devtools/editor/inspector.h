@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace tamrel {
+
+class SceneObject;
+
+// A context action is a registered message that takes nothing. These fail when no component has the name.
+
+void RunContextAction(SceneObject& object, std::string_view name);
+
+/// Sets a switch, a number or a text from "name=value".
+void ApplySetting(SceneObject& object, std::string_view assignment);
+
+/// Puts every component's settings and context actions into the current ImGui window.
+void DrawInspector(SceneObject& object);
+
+}  // namespace tamrel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "devtools/map_view/map_show.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace tamrel {
+
+/// Opens a map's files in the `MapShow` on its object, colours the cells and selects them with the pointer.
+/// The whole map is one texture with a pixel for each cell, so a frame costs the same on any map.
+class MapGridView : public Component, public RunsInEditMode {
+public:
+    std::string walkabilityFile;
+    std::string heightFile;  ///< May be empty.
+    int widthPixels = 0;
+    int heightPixels = 0;  ///< With 0, as many rows as the file has.
+
+    /// A failure leaves the map that was shown.
+    void Open();
+
+    const MapShowGrid::Items& Selection() const { return selection; }
+
+    /// The map's size, the size of the selection, and the cell under the pointer.
+    std::string Status() const;
+
+    void DrawGizmos(Gizmos& gizmos) override;
+
+private:
+    void Awake() override;
+    void Tick(const Frame& frame) override;
+
+    void FollowPointer(Vector3 point);
+    void Select(MapShowGrid::Items cells);
+    void Paint(const MapGridItem& cell, bool isSelected);
+    void DrawGui();
+
+    Ref<MapShow> show;
+    Owned<Texture> colors;
+    Owned<Mesh> quad;
+    Cell anchor;  ///< Where the rectangle that is being dragged began.
+    MapShowGrid::Items selection;
+    std::vector<bool> selected;
+};
+
+}  // namespace tamrel

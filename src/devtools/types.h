@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tamrel {
+
+class Registry;
+
+void RegisterDevToolTypes(Registry& types);
+
+}  // namespace tamrel
