@@ -11,6 +11,8 @@ class ScrollingList : public TestLists {
 public:
     void Measure(benchmark::State& state, const ListCase& list) {
         SceneObject& object = Open(list, static_cast<int>(state.range()));
+        // One grid has a mark for every page, and thousands of marks would be all that is measured.
+        Find("List/Marks").SetActive(false);
         Press({200, 150});
         int step = 0;
         const auto frame = [&] { MoveTo(Vector2(200, 150) + Vector2(std::abs(++step % 40 - 20) * 23 - 230)); };

@@ -11,7 +11,7 @@ struct Keeper : InstancePool, ReferredBundle {
         instance.StartDelete();
     }
     void DeletePool(BridgingClass&) override { heard += "delete "; }
-    void DeleteRef(Object*, bool) override { heard += "release "; }
+    void DeleteRef(const Reflected*, bool) override { heard += "release "; }
 
     std::string heard;
 };
