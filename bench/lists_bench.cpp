@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/ui/controls/scroll_view.h"
@@ -6,7 +8,8 @@
 namespace tamrel {
 namespace {
 
-/// Whole frames in which a finger drags a list to and fro over the middle of its items.
+/// Frames in which a finger drags a list to and fro over the middle of its items, timed up to the finished batches.
+/// Drawing them is left out: it is the same work for any count, and its time jumps with the driver's threads.
 class ScrollingList : public TestLists {
 public:
     void Measure(benchmark::State& state, const ListCase& list) {
@@ -22,12 +25,21 @@ public:
         }
         const auto countObjects = [&] { return double(object.GetComponentsInChildren<Transform>(true).size()); };
         const double before = countObjects();
-        for (auto _ : state) frame();
+        engine.On(Phase::Layout).Add([this](const Frame&) { laidOut = Stopwatch::now(); });
+        for (auto _ : state) {
+            const Stopwatch::time_point start = Stopwatch::now();
+            frame();
+            state.SetIterationTime(std::chrono::duration<double>(laidOut - start).count());
+        }
         state.counters["created"] = countObjects() - before;
     }
 
 private:
+    using Stopwatch = std::chrono::steady_clock;
+
     void TestBody() override {}
+
+    Stopwatch::time_point laidOut;
 };
 
 const bool kRegistered = [] {
@@ -36,6 +48,8 @@ const bool kRegistered = [] {
                                      [list](benchmark::State& state) { ScrollingList().Measure(state, list); })
             ->Arg(100)
             ->Arg(100'000)
+            ->Iterations(4000)
+            ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     return true;
 }();

@@ -84,6 +84,15 @@ TEST_F(Widgets, AreReachedThroughFlatFunctions) {
     SetGlobal("object", Spawn(R"({"components": {"RectTransform": {}, "Image": {}}})", &canvas));
     RunLua(R"(
         local image, rect = object:GetComponent "Image", object.transform
+        for prefix, class in pairs({Slider = Slider, Scrollbar = ScrollBar, Dropdown = Dropdown}) do
+            local control, heard = SceneObject.New(prefix):AddComponent(class), {}
+            if class == Dropdown then control:AddOptions({"a", "b"}) end
+            GuiTool[prefix .. "_AddListener"](control, function(value) heard[#heard + 1] = value end)
+            GuiTool[prefix .. "_SetValue"](control, 5)
+            GuiTool[prefix .. "_RemoveAllListener"](control)
+            GuiTool[prefix .. "_SetValue"](control, 0)
+            assert(table.concat(heard) == "1" and GuiTool[prefix .. "_GetValue"](control) == 0, prefix)
+        end
         GuiTool.SetImageType(nil, ImageType.Filled)
         GuiTool.Image_SetFillAmount(image, 0.25)
         assert(GuiTool.Image_GetFillAmount(image) == 0.25 and GuiTool.Image_GetMateria(image))
