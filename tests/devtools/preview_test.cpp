@@ -1,5 +1,6 @@
 #include "devtools/overlays/frame_rate.h"
 #include "devtools/overlays/mini_map_camera.h"
+#include "devtools/preview/event_trigger_assist_test.h"
 #include "devtools/preview/required_part.h"
 #include "devtools/preview/view_controler.h"
 #include "devtools/types.h"
@@ -85,6 +86,20 @@ TEST_F(Preview, SwapsWhatExistsAndRefusesTheRest) {
     EXPECT_EQ(Service<Scenes>().Active().name, "PreviewDesert");
     Play("1 keydown D", 4);
     ExpectAt({0.5, 0, 0}, "Run1");
+}
+
+TEST_F(Preview, AddsTriggerEntriesBesideThoseThatAreThere) {
+    SceneObject& object = SceneObject::New("Pad");
+    std::string calls;
+    EventTriggerAssistTest::SetEventBackData(object, EventType::Drag, [&](EventData&) { calls += "a"; });
+    EventTrigger& trigger = EventTriggerAssistTest::SetTriggerEvent(
+        object, EventType::Drag, [&](PointerData* data) { calls += data ? "?" : "b"; });
+    const auto data = std::make_shared<EventData>();
+    trigger.Run(EventType::Drag, *data);
+    EventTriggerAssistTest::SetEvent(
+        object, EventType::Drag, [&](EventData&) { calls += "c"; }, true);
+    trigger.Run(EventType::Drag, *data);
+    EXPECT_EQ(calls, "abc");
 }
 
 TEST_F(Preview, ShowsTheFrameRate) {

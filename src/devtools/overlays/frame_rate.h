@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devtools/editor/editable.h"
 #include "engine/scene/component.h"
 #include "engine/ui/graphics/text.h"
 
@@ -23,7 +24,7 @@ private:
 };
 
 /// Writes the frame rate into a label, and keeps the last frame's timings for the inspector.
-class FPS : public Component {
+class FPS : public Component, public RunsInEditMode {
 public:
     float l = 0;  ///< Frames a second.
     Ref<Text> text;
