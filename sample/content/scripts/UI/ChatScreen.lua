@@ -1,4 +1,5 @@
 --- A corner of the screen for what the players say, with the server's time above it.
+local ChatMarkup = require("Hud/ChatMarkup")
 local Server = require("Net/Server")
 
 ChatScreen = Class()
@@ -7,6 +8,10 @@ local LINES = 7
 
 function ChatScreen:OnOpen(greeting)
     self.lines = {}
+    self.log:SetImageFunc(function(image, name)
+        image.sprite = self.faces:Find(name).sceneObject:GetComponent(Image).sprite
+    end)
+    self.log.sceneObject:GetComponent(EventTrigger):Add(EventType.PointerClick, function(tap) self:OnTap(tap) end)
     self:Add(greeting)
     Server.On("Said", function(said) self:Add(said.name .. ": " .. said.text) end)
     self.input.onSubmit:AddListener(function(text)
@@ -26,9 +31,15 @@ function ChatScreen:ClearMySelf()
 end
 
 function ChatScreen:Add(line)
-    table.insert(self.lines, line)
+    table.insert(self.lines, ChatMarkup.Decorate(line))
     if #self.lines > LINES then table.remove(self.lines, 1) end
     self.log.text = table.concat(self.lines, "\n")
+end
+
+function ChatScreen:OnTap(tap)
+    local point = CoordConvert.ScreenPointToWorldPointInRectangle(self.log.transform, tap.position, tap.camera)
+    local description = ChatMarkup.DescribeLinkAt(self.log, point)
+    if description then UILoadingTemp.ShowTip(description, false) end
 end
 
 function ChatScreen:ShowTime()
