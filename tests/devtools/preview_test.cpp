@@ -22,7 +22,8 @@ class Preview : public TestEngine {
 protected:
     Preview() : TestEngine({.width = 640, .height = 360}) {
         RegisterDevToolTypes(types);
-        view = Service<Scenes>().Load("Preview").Roots().front()->GetComponent<ViewControler>();
+        Service<Scenes>().Load("Preview");
+        view = SceneObject::Find("/Preview")->GetComponent<ViewControler>();
         Step(2);
     }
 
