@@ -10,6 +10,10 @@ int main(int argc, char** argv) {
         art::DrawLandscapes(argv[1]);
         art::DrawTreasures(argv[1]);
         art::ComposeSounds(argv[1]);
+        art::DrawGround(argv[1]);
+        art::DrawScenery(argv[1]);
+        art::DrawFigures(argv[1]);
+        art::DrawSculptures(argv[1]);
     });
     return drawn ? 0 : 1;
 }

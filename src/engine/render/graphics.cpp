@@ -150,7 +150,7 @@ void Graphics::Present() {
     if (!painter) return;
     lastFrame = painter->EndFrame();
     lastFrame.cpuMilliseconds = drawingMilliseconds;
-    lastFrame.gpuMilliseconds = MillisecondsFor([&] { display->Present(); });
+    lastFrame.gpuMilliseconds = MillisecondsFor([&] { ownDisplay ? painter->Finish() : display->Present(); });
 }
 
 void Graphics::DrawView(const Camera& camera) {

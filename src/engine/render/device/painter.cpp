@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "base/error.h"
+#include <GLES3/gl3.h>
+
 #include "engine/host/display.h"
 #include "engine/scene/frame.h"
 
@@ -43,6 +45,10 @@ bool Painter::Look::JoinsWith(const Look& other) const {
            state == other.state && properties->SameApartFromMainTexture(*other.properties) &&
            (material == other.material ||
             (material->keywords == other.material->keywords && material->SameApartFromMainTexture(*other.material)));
+}
+
+void Painter::Finish() {
+    glFinish();
 }
 
 FrameStats Painter::EndFrame() {

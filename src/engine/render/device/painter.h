@@ -25,6 +25,9 @@ public:
     /// Leaves the screen ready to be shown.
     FrameStats EndFrame();
 
+    /// Waits until the last pixel is drawn. With nobody to show a frame to, the driver would queue frames without end.
+    void Finish();
+
     /// Null is the screen.
     void SetTarget(const RenderTarget* target, const RenderTarget* depthTarget = nullptr);
     void Clear(std::optional<Color> color, bool depth) { framebuffer.Clear(color, depth); }

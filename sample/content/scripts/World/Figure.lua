@@ -1,0 +1,72 @@
+--- A character on the map: a body and perhaps a weapon, which face the way it walks.
+local Figure = Class()
+
+local BODY, WEAPON = 1, 2
+local STEP_SECONDS, FRAME_SECONDS = 0.26, 0.09
+local ORDERS_PER_ROW = 20 -- As the map's objects have them, whose rows start one cell further down.
+
+--- Seen from these sides, the weapon hand is behind the body.
+local WEAPON_BEHIND = { [Direction.UP] = true, [Direction.LEFT_UP] = true, [Direction.LEFT] = true }
+
+function Figure:Init(role, weapon, x, y)
+    self.object = SceneObject.New(role)
+    self.transform = self.object.transform
+    self.clock = self.object:AddComponent(Animation2dControl)
+    self.body = self:AddPart(BODY, "role/" .. role)
+    self.weapon = weapon and self:AddPart(WEAPON, "weapon/" .. weapon)
+    self.clock.mainSprite = self.body
+
+    self.mover = self.object:AddComponent(MoveControllerClass)
+    self.mover:SetLuaTable(self, nil)
+    self.mover:SetMoveSpeed(STEP_SECONDS, STEP_SECONDS / 2)
+    self.mover:SetGrid(x, y)
+    self.mover:SetDirector(Direction.DOWN)
+    self.mover:OnStartMove(true)
+    self:Play("stand")
+end
+
+function Figure:AddPart(type, model)
+    local part = self.clock:CreateSpriteAnim(type, false, SceneObject.New(model, self.transform))
+    part:SetMesh(model)
+    return part
+end
+
+function Figure:Play(animation)
+    local direction = self.mover.CurDirection
+    self.clock.animTime = animation == "stand" and 2 * FRAME_SECONDS or FRAME_SECONDS
+    self.clock:ChangeAnimation(animation .. direction, 0, animation ~= "attack")
+
+    local order = (self.mover.NextGrid.y - 1) * ORDERS_PER_ROW + 10
+    self.body:SetSortingOrder(order)
+    if self.weapon then self.weapon:SetSortingOrder(order + (WEAPON_BEHIND[direction] and -1 or 1)) end
+end
+
+--- Tells whether there is a way.
+function Figure:WalkTo(x, y)
+    return self.mover:SetAutoPathStep(x, y, true)
+end
+
+function Figure:Attack(target)
+    self.mover:SetAttackDirector(target.mover.CurGrid)
+    self:Play("attack")
+    self.mover:PlayAnim(6 * FRAME_SECONDS, "stand")
+end
+
+function Figure:Destroy()
+    SceneObject.Destroy(self.object)
+end
+
+-- The movement controller calls these.
+
+function Figure:OnMoveBegin(x, y)
+    self:Play("walk")
+    if self.onStep then self.onStep(x, y) end
+end
+
+function Figure:OnMoveEnd(stepsLeft)
+    if stepsLeft == 0 then self:Play("stand") end
+end
+
+Figure.OnPlayNextAnim = Figure.Play
+
+return Figure
