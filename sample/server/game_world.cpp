@@ -25,12 +25,12 @@ struct Walker {
     std::array<Place, 4> round;
 };
 
-constexpr Place kEntrance{32, 32};
+constexpr Place kEntrance{32, 25};
 constexpr const char* kPlayerModel = "role/hero";
 constexpr std::array kWalkers{
-    Walker{"巡城卫兵", "role/guard", {{{26, 28}, {38, 28}, {38, 37}, {26, 37}}}},
-    Walker{"货郎", "role/pedlar", {{{36, 34}, {29, 35}, {24, 32}, {30, 29}}}},
-    Walker{"采药人", "role/herbalist", {{{29, 30}, {35, 26}, {41, 31}, {34, 36}}}},
+    Walker{"巡城卫兵", "role/guard", {{{37, 24}, {47, 23}, {35, 23}, {32, 16}}}},
+    Walker{"货郎", "role/pedlar", {{{29, 24}, {21, 25}, {25, 21}, {30, 26}}}},
+    Walker{"采药人", "role/herbalist", {{{31, 29}, {36, 31}, {39, 26}, {34, 27}}}},
 };
 
 Bytes FrameOf(const google::protobuf::Message& message, int16_t sequence = 0) {

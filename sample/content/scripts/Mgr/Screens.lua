@@ -40,6 +40,13 @@ function Screens.Show(name, ...)
     return Screens.Open(name, ...)
 end
 
+--- Hides every screen but the one named; without a name, shows them all again.
+function Screens.ShowOnly(shown)
+    for name, screen in pairs(open) do
+        if not IsNull(screen.sceneObject) then screen.sceneObject:SetActive(not shown or name == shown) end
+    end
+end
+
 function Screens.Close(name)
     local screen = open[name]
     open[name] = nil

@@ -29,7 +29,7 @@ function SettingsScreen:OnOpen()
     local guardian = SceneObject.Clone(self.guardianTemplate, self.stage.transform):GetComponent(FbxBridgingClass)
     guardian.transform.localEulerAngles = Vector3.New(0, 170, 0)
     guardian:PlayRim(Color.New(1, 1, 1), 4, 0, 10)
-    Screens.HideOthers("SettingsScreen")
+    Screens.ShowOnly("SettingsScreen")
 
     for place, switch in ipairs(SWITCHES) do
         AddSwitch(self.switch, switch, place)
@@ -40,5 +40,5 @@ end
 
 function SettingsScreen:ClearMySelf()
     if not IsNull(self.stage) then SceneObject.Destroy(self.stage) end
-    Screens.ShowAll()
+    Screens.ShowOnly(nil)
 end

@@ -8,6 +8,7 @@ end
 local MENU = {
     { name = "Start", label = "开始游戏", action = require("Mgr/Session").LogIn },
     { name = "Treasury", label = "藏宝阁", action = function() Screens.Fetch("Treasury") end },
+    { name = "Settings", label = "画面设置", action = function() Screens.Open("SettingsScreen") end },
     { name = "Quit", label = "退出游戏", action = AskToQuit },
 }
 

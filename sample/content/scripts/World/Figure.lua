@@ -8,12 +8,12 @@ local ORDERS_PER_ROW = 20 -- As the map's objects have them, whose rows start on
 --- Seen from these sides, the weapon hand is behind the body.
 local WEAPON_BEHIND = { [Direction.UP] = true, [Direction.LEFT_UP] = true, [Direction.LEFT] = true }
 
-function Figure:Init(role, weapon, x, y)
-    self.object = SceneObject.New(role)
+function Figure:Init(name, model, weapon, x, y)
+    self.object = SceneObject.New(name)
     self.transform = self.object.transform
     self.clock = self.object:AddComponent(Animation2dControl)
-    self.body = self:AddPart(BODY, "role/" .. role)
-    self.weapon = weapon and self:AddPart(WEAPON, "weapon/" .. weapon)
+    self.body = self:AddPart(BODY, model)
+    self.weapon = weapon and self:AddPart(WEAPON, weapon)
     self.clock.mainSprite = self.body
 
     self.mover = self.object:AddComponent(MoveControllerClass)
@@ -58,9 +58,8 @@ end
 
 -- The movement controller calls these.
 
-function Figure:OnMoveBegin(x, y)
+function Figure:OnMoveBegin()
     self:Play("walk")
-    if self.onStep then self.onStep(x, y) end
 end
 
 function Figure:OnMoveEnd(stepsLeft)

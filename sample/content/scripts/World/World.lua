@@ -1,10 +1,12 @@
---- The village, the player's figure in it, and the camera that follows that.
+--- The village, the figures of everyone in it, and the camera that follows the player's.
 local Figure = require("World/Figure")
+local Server = require("Net/Server")
 
-local World = {}
+local World = { figures = {} } -- By the id that the server has given them.
 
 local MAP_ID, MAP_WIDTH, MAP_HEIGHT = 1, 64 * 48, 49 * 32 -- In pixels.
 local PIXEL = 0.02
+local WEAPONS = { ["role/hero"] = "weapon/sword", ["role/guard"] = "weapon/sword" }
 
 local focus
 
@@ -21,22 +23,50 @@ local function MoveFocus()
     focus.position = Vector3.New(math.floor(x / PIXEL) * PIXEL, 0, math.floor(z / PIXEL) * PIXEL)
 end
 
---- Walks to the cell under a point of the screen, or as near as it can.
-function World.WalkToPoint(point)
+local function FigureOn(cell)
+    for _, figure in pairs(World.figures) do
+        if figure ~= World.player and figure.mover:IsStandItem(cell) then return figure end
+    end
+end
+
+--- A tap on a neighbour strikes at it; any other leads to that cell, or as near as can be.
+local function Tap(point)
     local place = GameRoot.mainCamera:ScreenToWorldPoint(point)
     local cell = Map.Instance:pixelToTile(place.x / PIXEL + MAP_WIDTH / 2, MAP_HEIGHT / 2 - place.z / PIXEL)
-    if cell then World.player:WalkTo(cell.x, cell.y) end
+    local other = FigureOn(cell)
+    if other and World.player.mover:TileDistance(cell) == 1 then
+        World.player:Attack(other)
+    elseif cell and World.player:WalkTo(cell.x, cell.y) then
+        Server.Send("Walk", { to = { x = cell.x, y = cell.y } })
+    end
 end
 
 local function OnTick()
     local point = Input.pointerPosition
-    if Input.WasMousePressed(0) and not Tool.IsPointerOverUIObject(point) then World.WalkToPoint(point) end
+    if Input.WasMousePressed(0) and not Tool.IsPointerOverUIObject(point) then Tap(point) end
 end
 
-function World.Enter(x, y)
+local function Add(actor)
+    World.figures[actor.id] = Figure:new(actor.name, actor.model, WEAPONS[actor.model], actor.cell.x, actor.cell.y)
+    return World.figures[actor.id]
+end
+
+local function Remove(id)
+    if World.figures[id] then World.figures[id]:Destroy() end
+    World.figures[id] = nil
+end
+
+--- Takes the server's "Welcome" message.
+function World.Enter(welcome)
     BigWorld.Instance:GetMapGrid(MAP_ID, true, MAP_WIDTH, MAP_HEIGHT)
     BigWorld.Instance:GetSceneInfo(MAP_ID)
-    World.player = Figure:new("hero", "sword", x, y)
+    World.player = Add(welcome.player)
+    for _, actor in ipairs(welcome.others) do
+        Add(actor)
+    end
+    Server.On("Entered", function(entered) Add(entered.actor) end)
+    Server.On("Left", function(left) Remove(left.id) end)
+    Server.On("Walked", function(walked) World.figures[walked.id]:WalkTo(walked.to.x, walked.to.y) end)
 
     focus = SceneObject.New("Focus").transform
     GameRoot.maiPlayer, CamerResou.Instance.tf = focus, focus
