@@ -15,6 +15,7 @@
 #include "support/pixels.h"
 #include "support/sprite_files.h"
 #include "support/temp_folder.h"
+#include "widgets/hud/bill_board.h"
 #include "world/sprites/animation2d_control.h"
 #include "world/tiles/fu_gu_map.h"
 
@@ -25,10 +26,11 @@ constexpr int kTilePictures = 64, kModels = 20, kFrames = 8, kFigureSide = 96;
 constexpr double kFrameSeconds = 1.0 / 60;
 const Vector2 kRoom = Vector2(1280, 720) - Vector2(kFigureSide);
 
-/// A scrolling map of ground tiles with small tiles on 30% of its cells, and figures that drift across the screen.
+/// A scrolling map of ground tiles with small tiles on 30% of its cells, and figures that drift across the screen,
+/// perhaps each with an outlined name of eight letters, 12 pixels high.
 class Crowd {
 public:
-    Crowd(int side, int figureCount) {
+    Crowd(int side, int figureCount, bool named) {
         Config::persistentDataPath = folder / "data";
         EngineMainThreadDispatcher::Create();
         WriteArt();
@@ -39,6 +41,7 @@ public:
         GameRoot::maiPlayer = camera.GetTransform();
         FuGuMap::Instance().LoadMap(1);
         for (int i = 0; i < figureCount; ++i) AddFigure(i);
+        for (int i = 0; named && i < figureCount; ++i) AddName(i);
     }
 
     void RunFrame() {
@@ -124,6 +127,16 @@ private:
         figures.push_back({control.mainSprite, Vector2(Chance(), Chance()) * kRoom, Vector2(Chance(), Chance()) * 4.0f - 2.0f});
     }
 
+    void AddName(int number) {
+        SceneObject& object = figures[number].body->Owner();
+        MyTextMesh& name = object.AddComponent<BillBoard>().AddText(
+            "name", &object.GetTransform(), {0, 0, 54 * kPixelSize}, Vector3(12 * kPixelSize));
+        name.GetTransform().SetEulerAngles({90, 0, 0});
+        name.quality = 12;
+        name.outlineWidth = 20.0f / 12;
+        name.Show(fmt::format("Name{:04}", number));
+    }
+
     ManualClock clock;
     TempFolder folder;
     Runtime runtime{{.dataFolder = folder / "data"}};
@@ -133,9 +146,10 @@ private:
     int tick = 0;
 };
 
-/// The arguments are the map's side in cells and the number of figures. A frame is timed until its last pixel is there.
+/// The arguments are the map's side in cells, the number of figures, and whether they have names.
+/// A frame is timed until its last pixel is there.
 void CrowdFrame(benchmark::State& state) {
-    Crowd crowd(int(state.range(0)), int(state.range(1)));
+    Crowd crowd(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
     while (Service<Graphics>().LastFrame().draws < 300 + state.range(1)) crowd.RunFrame();
     for (int i = 0; i < 120; ++i) crowd.RunFrame();
     for ([[maybe_unused]] auto frame : state) crowd.RunFrame();
@@ -143,7 +157,7 @@ void CrowdFrame(benchmark::State& state) {
     state.counters["calls"] = Service<Graphics>().LastFrame().drawCalls;
     KeepPicture(ScreenPixels(), "crowd");
 }
-BENCHMARK(CrowdFrame)->Args({100, 0})->Args({1000, 0})->Args({128, 300})->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CrowdFrame)->Args({100, 0, 0})->Args({1000, 0, 0})->Args({128, 300, 0})->Args({128, 300, 1})->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tamrel
