@@ -68,6 +68,8 @@ Step("walk", function()
     Player.WaitFor("the walk to the bridge", function() return mover:IsEqualGrid(39, 24) and mover.PathCount == 0 end)
 end)
 
+require("Tour/HudSteps")(Step)
+
 Step("guide", function()
     Player.Press("GameMenu/Row/Guide")
     Player.WaitFor("the spotlight to close in", function() return Screens.Get("Guide").mask.exiting end)

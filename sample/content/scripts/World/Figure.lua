@@ -50,9 +50,11 @@ function Figure:Attack(target)
     self.mover:SetAttackDirector(target.mover.CurGrid)
     self:Play("attack")
     self.mover:PlayAnim(6 * FRAME_SECONDS, "stand")
+    target.nameplate:Hurt(Random.Integer(60, 140))
 end
 
 function Figure:Destroy()
+    self.nameplate:Destroy()
     SceneObject.Destroy(self.object)
 end
 

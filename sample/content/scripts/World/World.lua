@@ -1,11 +1,15 @@
 --- The village, the figures of everyone in it, and the camera that follows the player's.
 local Figure = require("World/Figure")
+local Nameplate = require("Hud/Nameplate")
 local Server = require("Net/Server")
 
 local World = { figures = {} } -- By the id that the server has given them.
 
 local MAP_ID, MAP_WIDTH, MAP_HEIGHT = 1, 64 * 48, 49 * 32 -- In pixels.
 local PIXEL = 0.02
+local HALF_HEIGHT = 360 * PIXEL
+local TILED_HALF_WIDTH = 13.5 * 48 * PIXEL -- Tiles reach no further from the player, so a wide screen looks closer.
+local SWEEP_REACH = 4 -- In cells.
 local WEAPONS = { ["role/hero"] = "weapon/sword", ["role/guard"] = "weapon/sword" }
 
 local focus
@@ -16,6 +20,7 @@ end
 
 --- The camera and the tiles follow a point that stays with the player but keeps the map's edges out of sight.
 local function MoveFocus()
+    GameRoot.mainCamera.orthographicSize = math.min(HALF_HEIGHT, TILED_HALF_WIDTH * Screen.height / Screen.width)
     local place, halfHeight = World.player.transform.position, GameRoot.mainCamera.orthographicSize
     local x = Clamp(place.x, MAP_WIDTH / 2 * PIXEL - halfHeight * Screen.width / Screen.height)
     local z = Clamp(place.z, (MAP_HEIGHT / 2 - 32) * PIXEL - halfHeight)
@@ -46,9 +51,29 @@ local function OnTick()
     if Input.WasMousePressed(0) and not Tool.IsPointerOverUIObject(point) then Tap(point) end
 end
 
-local function Add(actor)
-    World.figures[actor.id] = Figure:new(actor.name, actor.model, WEAPONS[actor.model], actor.cell.x, actor.cell.y)
-    return World.figures[actor.id]
+--- The figures within the reach of the player's sweep.
+function World.Neighbours()
+    local near = {}
+    for _, figure in pairs(World.figures) do
+        local distance = World.player.mover:TileDistance(figure.mover.CurGrid)
+        if figure ~= World.player and distance <= SWEEP_REACH then near[#near + 1] = figure end
+    end
+    return near
+end
+
+local function Sweep()
+    local near = World.Neighbours()
+    for _, figure in ipairs(near) do
+        World.player:Attack(figure)
+    end
+    return #near
+end
+
+local function Add(actor, nameColor)
+    local figure = Figure:new(actor.name, actor.model, WEAPONS[actor.model], actor.cell.x, actor.cell.y)
+    figure.nameplate = Nameplate:new(figure, nameColor or "#ffffff", Screens.Get("HudScreen").healthBar)
+    World.figures[actor.id] = figure
+    return figure
 end
 
 local function Remove(id)
@@ -60,7 +85,8 @@ end
 function World.Enter(welcome)
     BigWorld.Instance:GetMapGrid(MAP_ID, true, MAP_WIDTH, MAP_HEIGHT)
     BigWorld.Instance:GetSceneInfo(MAP_ID)
-    World.player = Add(welcome.player)
+    Screens.Open("HudScreen", welcome.player, Sweep)
+    World.player = Add(welcome.player, "#9dff8a")
     for _, actor in ipairs(welcome.others) do
         Add(actor)
     end
