@@ -78,7 +78,8 @@ private:
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 const Vector3 color = hue * (0.6f + 0.4f * Chance());
-                picture.At(x, y) = ToColor32({color.x, color.y, color.z, alpha((Vector2(x, y) + 0.5f) / Vector2(width, height) * 2.0f - 1.0f)});
+                picture.At(x, y) = ToColor32(
+                    {color.x, color.y, color.z, alpha((Vector2(x, y) + 0.5f) / Vector2(width, height) * 2.0f - 1.0f)});
             }
         }
         return picture;
@@ -100,7 +101,8 @@ private:
                     p = Vector2(p.x + 0.2f * p.y * std::sin(frame * 0.785f), p.y) / Vector2(0.56f, 0.96f);
                     return 20 * (1 - glm::dot(p, p));
                 };
-                frames.push_back({Speckled(kFigureSide, kFigureSide, model * kFrames + frame, swayingEllipse), {-23, -35.5f}});
+                frames.push_back(
+                    {Speckled(kFigureSide, kFigureSide, model * kFrames + frame, swayingEllipse), {-23, -35.5f}});
             }
             WriteFrameModel(Config::PlatformFolder(), fmt::format("role/{}", model), {{"walk", frames}});
         }
@@ -124,13 +126,14 @@ private:
         control.animTime = 3.5 * kFrameSeconds;
         control.ChangeAnimation("walk", 0, true);
         control.curAnimIndex = random() % kFrames;
-        figures.push_back({control.mainSprite, Vector2(Chance(), Chance()) * kRoom, Vector2(Chance(), Chance()) * 4.0f - 2.0f});
+        figures.push_back(
+            {control.mainSprite, Vector2(Chance(), Chance()) * kRoom, Vector2(Chance(), Chance()) * 4.0f - 2.0f});
     }
 
     void AddName(int number) {
         SceneObject& object = figures[number].body->Owner();
-        MyTextMesh& name = object.AddComponent<BillBoard>().AddText(
-            "name", &object.GetTransform(), {0, 0, 54 * kPixelSize}, Vector3(12 * kPixelSize));
+        MyTextMesh& name = object.AddComponent<BillBoard>().AddText("name", &object.GetTransform(),
+                                                                    {0, 0, 54 * kPixelSize}, Vector3(12 * kPixelSize));
         name.GetTransform().SetEulerAngles({90, 0, 0});
         name.quality = 12;
         name.outlineWidth = 20.0f / 12;
@@ -157,7 +160,14 @@ void CrowdFrame(benchmark::State& state) {
     state.counters["calls"] = Service<Graphics>().LastFrame().drawCalls;
     KeepPicture(ScreenPixels(), "crowd");
 }
-BENCHMARK(CrowdFrame)->Args({100, 0, 0})->Args({1000, 0, 0})->Args({128, 300, 0})->Args({128, 300, 1})->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CrowdFrame)
+    ->Args({100, 0, 0})
+    ->Args({1000, 0, 0})
+    ->Args({128, 300, 0})
+    ->Args({128, 300, 1})
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace tamrel

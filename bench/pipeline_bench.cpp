@@ -38,7 +38,8 @@ struct Stage {
 };
 
 void Blit(Stage& stage) {
-    stage.camera.afterRender.Add([source = Ref(Create<Texture>(1280, 720))] { Service<Graphics>().Blit(source, nullptr); });
+    stage.camera.afterRender.Add(
+        [source = Ref(Create<Texture>(1280, 720))] { Service<Graphics>().Blit(source, nullptr); });
 }
 
 void Grading(Stage& stage) {
@@ -79,7 +80,8 @@ const bool registered = [] {
         {"pipeline+shadows", Shadows},
         {"pipeline+vignette", [](Stage& stage) { stage.AddPipeline().useVignette = true; }},
     };
-    for (const auto& [name, setUp] : cases) benchmark::RegisterBenchmark(name, FrameWith, setUp)->Unit(benchmark::kMillisecond)->UseRealTime();
+    for (const auto& [name, setUp] : cases)
+        benchmark::RegisterBenchmark(name, FrameWith, setUp)->Unit(benchmark::kMillisecond)->UseRealTime();
     return true;
 }();
 

@@ -1,9 +1,11 @@
 #include "pack/bundles.h"
 
 #include <algorithm>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
+#include "base/embedded_file.h"
 #include "base/error.h"
 #include "base/file.h"
 #include "base/path.h"
@@ -12,6 +14,9 @@
 #include "pack/model/model_import.h"
 
 namespace tamrel {
+
+std::span<const EmbeddedFile> BuiltInShaders();
+
 namespace {
 
 constexpr std::string_view kFolderMark = ".bundle/";
@@ -68,6 +73,14 @@ Bytes WriteBundle(std::string_view path, const FileSet& entries) {
     return bundle.Write();
 }
 
+/// The render pipeline loads these two from bundles, so that a game can replace them. Most games keep ours.
+void AddPipelineShaders(std::map<std::string, FileSet>& bundles) {
+    for (const auto& [path, bytes] : BuiltInShaders())
+        if (path == "CB_Renderer.shader" || path == "Shadowmapping.shader")
+            bundles.try_emplace(NormalBundlePath("shader/" + std::string(EntryOfFile(path, {}).name)),
+                                FileSet{{std::string(path), Bytes(bytes)}});
+}
+
 }  // namespace
 
 void AddBundle(FileSet& resources, std::string_view path, const FileSet& entries) {
@@ -85,6 +98,7 @@ void PackBundles(const std::string& folder, FileSet& resources) {
                               PathUnder(folder, name), std::move(bytes)};
         Within(file.path, [&] { Import(file, bundles[path]); });
     }
+    AddPipelineShaders(bundles);
     for (const auto& [path, entries] : bundles) AddBundle(resources, path, entries);
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/error.h"
 #include <GLES3/gl3.h>
 
+#include "base/error.h"
 #include "engine/host/display.h"
 #include "engine/scene/frame.h"
 
