@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/error.h"
 #include "engine/object/registry.h"
 
 namespace tamrel {
@@ -126,7 +127,7 @@ std::string WriteReferencePage(const Registry& types) {
         "# Script reference\n\n"
         "Written by `scripts/write-reference` from the type registry. [Scripting](scripting.md) explains the "
         "conventions.\nA setting is a field that templates can fill. An argument with `?` may be nil.\n";
-    for (const TypeInfo* type : ByName(types)) page += Section(*type);
+    for (const TypeInfo* type : ByName(types)) Within(type->name, [&] { page += Section(*type); });
     return page;
 }
 

@@ -52,7 +52,9 @@ void RegisterWorldTexts(Registry& types) {
     using M = MyTextMesh;
     types.Component<M>("MyTextMesh")
         .Setting("text", &M::text, kOpen)
-        .Setting("color", &M::color, kOpen)
+        .Setting(
+            "color", [](M& self) { return ToColor(self.color); },
+            [](M& self, Color color) { self.color = ToColor32(color); }, kOpen)
         .Setting("mat", &M::mat, kOpen)
         .Setting("isSay", &M::isSay, kOpen)
         .Setting("maxLineNum", &M::maxLineNum, kOpen)

@@ -51,6 +51,20 @@ Step("login", function()
     Wait.Seconds(0.2) -- The mark fades from one server to the other.
 end)
 
+--- The ground comes from the content server tile by tile, and is black until then.
+local function GroundIsWhole()
+    Wait.EndOfFrame()
+    local picture, black = Texture.ReadScreen(), 0
+    for x = 4, Screen.width - 1, 48 do
+        for y = 36, Screen.height - 1, 32 do
+            local color = picture:GetPixel(x, y)
+            if color.r + color.g + color.b == 0 then black = black + 1 end
+        end
+    end
+    SceneObject.Destroy(picture)
+    return black < 4 -- A tile has four of the points; the outline of a name may have one or two.
+end
+
 Step("chat", function()
     Player.Press("LoginScreen/Servers/Enter")
     Player.Press("ChatScreen/Panel/Input")
@@ -59,6 +73,7 @@ Step("chat", function()
     local screen = Screens.Get("ChatScreen")
     Player.WaitFor("the words to come back", function() return screen.log.text:find("大家好") end)
     Player.WaitFor("the server's time", function() return screen.clock.text ~= "" end)
+    Player.WaitFor("the ground", GroundIsWhole)
 end)
 
 Step("walk", function()
@@ -66,6 +81,7 @@ Step("walk", function()
     local bridge = GameRoot.mainCamera:WorldToScreenPoint(Map.Instance:GetItem(39, 24).Position)
     Player.Do(string.format("click %f %f", bridge.x, bridge.y))
     Player.WaitFor("the walk to the bridge", function() return mover:IsEqualGrid(39, 24) and mover.PathCount == 0 end)
+    Player.WaitFor("the ground", GroundIsWhole)
 end)
 
 require("Tour/HudSteps")(Step)

@@ -25,8 +25,18 @@ function Figure:Init(name, model, weapon, x, y)
     self:Play("stand")
 end
 
+--- Frames load when their animation is first asked for, so a figure would blink at each new turn. This asks for all.
+local function LoadFrames(part)
+    for _, animation in ipairs({ "stand", "walk", "attack" }) do
+        for direction = 0, 7 do
+            part:GetAnimCount(animation .. direction, 0)
+        end
+    end
+end
+
 function Figure:AddPart(type, model)
     local part = self.clock:CreateSpriteAnim(type, false, SceneObject.New(model, self.transform))
+    part:SetLuaTable({ ModelDataFinish = function() LoadFrames(part) end })
     part:SetMesh(model)
     return part
 end

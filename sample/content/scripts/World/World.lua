@@ -95,7 +95,10 @@ function World.Enter(welcome)
     Server.On("Walked", function(walked) World.figures[walked.id]:WalkTo(walked.to.x, walked.to.y) end)
 
     focus = SceneObject.New("Focus").transform
-    GameRoot.maiPlayer, CamerResou.Instance.tf = focus, focus
+    CamerResou.Instance.tf = focus
+    -- Tiles lie one row lower than their cells, so those around the focus itself would leave a gap at the top.
+    GameRoot.maiPlayer = SceneObject.New("Tiles", focus).transform
+    GameRoot.maiPlayer.localPosition = Vector3.New(0, 0, 32 * PIXEL)
     MoveFocus()
     FrameEvents.tick:AddListener(OnTick)
     FrameEvents.lateTick:AddListener(MoveFocus)
