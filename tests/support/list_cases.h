@@ -23,6 +23,8 @@ struct ListCase {
     std::string cell;      ///< The same for the cell template.
     int placedCells = 0;
 
+    friend void PrintTo(const ListCase& list, std::ostream* out) { *out << list.name; }
+
     std::string Template() const {
         const bool paged = name == "ScrollPageViewEditor", vertical = name.starts_with("VerticalGrid");
         const auto square = [](std::string_view title, std::string_view more, bool active) {

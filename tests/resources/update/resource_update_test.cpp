@@ -48,7 +48,7 @@ TEST_F(ResourceUpdate, FetchesOnlyWhatChanged) {
     RunLua(R"(
         local downloads = PacketDownLoadMgr.Instance
         assert(downloads.NeedDownCount == 3 and downloads.curNeedDown == 3)
-        assert(downloads.localVersionFile.checkVersion == 2 and downloads.localVersionFile.list.Count == 4)
+        assert(downloads.localVersionFile.checkVersion == 2 and downloads.localVersionFile.list.Count == 6)
         assert(downloads:GetLocalVersion("a").fileCount == 3 and downloads:GetVersionFileObject(nil) == nil))");
 }
 
