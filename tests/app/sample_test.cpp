@@ -15,6 +15,9 @@ namespace {
 using namespace testing;
 
 TEST(Sample, PlaysItsTourInTheRealProgramFromAnEmptyDataFolder) {
+#ifdef __SANITIZE_THREAD__
+    GTEST_SKIP() << "this build draws in software on one thread, and takes minutes for each step on the map";
+#endif
     const TempFolder folder;
     const std::string log =
         RunCommand(fmt::format("'{}/tamrel-sample' --tour --folder '{}'", TAMREL_PROGRAMS, folder / "run"));

@@ -31,6 +31,8 @@ TEST(Process, LeavesAReportWhenItCrashes) {
         for (int i = 0; i < 150; ++i) LogInfo("line {}.", i);
         BreakDown();
     }
+    // Reading debug information allocates, and the thread sanitizer would spend minutes reporting each such call.
+    setenv("TSAN_OPTIONS", "report_signal_unsafe=0", 1);
     const TempFolder folder;
     EXPECT_EQ(RunChild(folder), fmt::format("{}\n", 128 + SIGABRT));
     const Bytes report = ReadFile(folder / ListFiles(folder.Path()).at(0));

@@ -1,7 +1,7 @@
 --- Plays a list of steps as a player would, saves a picture after each, and quits: with 1 when a step fails.
 local Player = {}
 
-local PATIENCE = 60 -- In real seconds. Only a broken step waits this long.
+local PATIENCE = 240 -- In real seconds. Only a broken step waits this long, even under a sanitizer.
 
 --- Waits until `condition` gives something, and gives that.
 function Player.WaitFor(what, condition)
