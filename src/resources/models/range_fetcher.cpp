@@ -7,7 +7,7 @@ namespace tamrel {
 namespace {
 
 constexpr int kTimeOutSeconds = 3000;
-constexpr int kPartialContent = 206, kNotFound = 404;
+constexpr int kWhole = 200, kPartialContent = 206, kNotFound = 404;
 constexpr std::chrono::milliseconds kRetryPause{10};
 
 std::unique_ptr<CURLE_Engine> MakeTransfer(const std::string& url) {
@@ -69,8 +69,13 @@ bool RangeFetcher::Download(Slot& slot, const Request& request, const std::stop_
     if (transfer.Perform(true, stop) != 0) return false;
     const Bytes body = transfer.GetData();
     if (transfer.http_code == kNotFound) return true;
-    if (transfer.http_code != kPartialContent || std::ssize(body) != count) return false;
-    request.receiver(body);
+    // A server that ignores ranges sends the whole pack, which holds the entry as well.
+    const ByteView entry = transfer.http_code == kWhole && std::ssize(body) >= position + count
+                               ? ByteView(body).substr(position, count)
+                               : ByteView(body);
+    if ((transfer.http_code != kPartialContent && transfer.http_code != kWhole) || std::ssize(entry) != count)
+        return false;
+    request.receiver(entry);
     return true;
 }
 

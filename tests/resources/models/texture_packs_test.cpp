@@ -89,17 +89,21 @@ TEST_F(TexturePackTest, ATextureGoesThreeSecondsAfterItsLastUserUnlessItIsAskedF
 
 TEST_F(TexturePackTest, ABadAnswerIsAskedForAgainAndNeverWritten) {
     PublishTiles(6);
-    const HttpFault faults[] = {{.status = 503},
-                                {.ignoreRange = true},
-                                {.status = 206, .ignoreRange = true},
-                                {.hideLength = true, .cutAfter = 9},
-                                {.cutAfter = 9}};
+    const HttpFault faults[] = {
+        {.status = 503}, {.status = 206, .ignoreRange = true}, {.hideLength = true, .cutAfter = 9}, {.cutAfter = 9}};
     for (int key = 0; const HttpFault& fault : faults) {
         server.Fail(UrlOf(kPack), fault);
         ++key;
         EXPECT_EQ(Load(key)->w, key + 1);
         EXPECT_EQ(server.Count(UrlOf(kPack)), 2u * key);
     }
+}
+
+TEST_F(TexturePackTest, AServerThatIgnoresRangesStillGivesEachEntry) {
+    PublishTiles(3);
+    server.Fail(UrlOf(kPack), {.ignoreRange = true}, HttpServer::kAlways);
+    for (int key : {2, 0}) EXPECT_EQ(Load(key)->w, key + 1);
+    EXPECT_EQ(server.Count(UrlOf(kPack)), 2u);
 }
 
 TEST_F(TexturePackTest, AnEntryThatTheServerOrTheIndexLacksIsDropped) {
