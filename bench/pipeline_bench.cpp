@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include "base/file.h"
+#include "base/text.h"
 #include "core/config/config.h"
 #include "engine/assets/built_in.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/runtime/runtime.h"
+#include "formats/bundle_file.h"
 #include "support/temp_folder.h"
 #include "world/big_world.h"
 #include "world/pipeline/cb_renderer.h"
@@ -17,9 +19,21 @@
 namespace tamrel {
 namespace {
 
+/// The two bundles that a packed game has, made of the built-in shaders as the packer makes them.
+void WritePipelineShaders() {
+    for (const std::string_view name : {"CB_Renderer", "Shadowmapping"}) {
+        const std::string file = fmt::format("shaders/{}.shader", name);
+        const auto source = std::ranges::find(BuiltInFiles(), file, &EmbeddedFile::path);
+        const std::string path = ToLower(fmt::format("shader/{}", name));
+        WriteFile(fmt::format("{}/{}{}", Config::PlatformFolder(), path, kBundleExtension),
+                  BundleFile{path, {{name, "shader", source->bytes}}}.Write());
+    }
+}
+
 struct Stage {
     Stage() {
         Config::persistentDataPath = folder / "data";
+        WritePipelineShaders();
         camera.GetTransform().SetPosition({0, 0, -5});
         SceneObject& floor = SceneObject::New("floor");
         floor.GetTransform().SetLocalScale(Vector3(20));

@@ -1,5 +1,6 @@
 #include "app/app_fixture.h"
 #include "base/file.h"
+#include "base/scope_exit.h"
 #include "core/lua/my_lua_client.h"
 #include "world/big_world.h"
 
@@ -7,6 +8,8 @@ namespace tamrel {
 namespace {
 
 using WorldRestart = AppTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST_F(WorldRestart, InMidWalkAndMidDownloadComesBackToAWholeWorld) {
     const std::string row(40, '.');
@@ -54,6 +57,43 @@ TEST_F(WorldRestart, InMidWalkAndMidDownloadComesBackToAWholeWorld) {
     StepSeconds(5, 0.1);
     EXPECT_EQ(stepsLeft(), 0);
     StepUntil([&] { return ScreenPixel(640, 360) == colors::kGreen; });
+}
+
+TEST_F(WorldRestart, TellsTheGameHowItCameBackKeepsItsSwitchesAndLogsOutOnlyOnTheWayToLogin) {
+    WriteScript("Mgr/GameApp", R"(
+        GameApp = {}
+        function GameApp:new() return setmetatable({}, { __index = self }) end
+        function GameApp:StartUp()
+            print(string.format("heard StartUp %d %s %s", BigWorld.EnterType, tostring(BigWorld.showBloom),
+                                tostring(BigWorld.showShadow)))
+            BigWorld.GlobalBloom(false)
+            BigWorld.GlobalShadow(true)
+        end)");
+    // As a process starts, and as the next test expects.
+    const auto startFresh = [] {
+        BigWorld::EnterType = BigWorld::kFirstStart;
+        BigWorld::showBloom = true;
+        BigWorld::showShadow = false;
+    };
+    startFresh();
+    const ScopeExit restore([startFresh, leaveSdk = BigWorld::restartHooks.leaveSdk] {
+        BigWorld::restartHooks.leaveSdk = leaveSdk;
+        startFresh();
+    });
+    std::vector<bool> loggedOut;
+    BigWorld::restartHooks.leaveSdk = [&, leaveSdk = BigWorld::restartHooks.leaveSdk](bool logOut) {
+        loggedOut.push_back(logOut);
+        leaveSdk(logOut);
+    };
+
+    RunGame();
+    BigWorld::RestartGame();
+    StepUntilLogged("heard StartUp", 2);
+    BigWorld::RestartSelectRole();
+    StepUntilLogged("heard StartUp", 3);
+    EXPECT_THAT(LogEntriesWith("heard StartUp"),
+                ElementsAre(HasSubstr("0 true false"), HasSubstr("1 false true"), HasSubstr("2 false true")));
+    EXPECT_THAT(loggedOut, ElementsAre(true, false));
 }
 
 }  // namespace

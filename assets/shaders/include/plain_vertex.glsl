@@ -1,11 +1,17 @@
-// The vertex stage of most shaders. It hands on `uv`, and `tint`: the vertex colour times _Color.
+// The vertex stage of most shaders. It hands on `uv`, and `tint`: the vertex colour times _Color. A shader that has
+// one colour a quad defines TINT as `flat` for both stages before it includes this.
 @property _MainTex white
 @property _Color 1 1 1 1
+
+@both
+#ifndef TINT
+#define TINT
+#endif
 
 @vertex
 uniform vec4 _Color;
 out vec2 uv;
-out vec4 tint;
+TINT out vec4 tint;
 
 void main() {
     uv = inUv;
@@ -16,4 +22,4 @@ void main() {
 @fragment
 uniform sampler2D _MainTex;
 in vec2 uv;
-in vec4 tint;
+TINT in vec4 tint;

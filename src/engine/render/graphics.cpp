@@ -96,7 +96,7 @@ Picture Graphics::ReadPixels(const RenderTarget* source, std::optional<PixelRect
 
 bool Graphics::CanRenderTo(PixelFormat format) {
     Open();
-    return tamrel::CanRenderTo(format);
+    return !std::ranges::count(withheld, format) && tamrel::CanRenderTo(format);
 }
 
 Painter& Graphics::Open() {

@@ -50,7 +50,11 @@ public:
     /// Reads a target, or the screen for null. Read a window at the end of the frame, when all has been drawn.
     Picture ReadPixels(const RenderTarget* source = nullptr, std::optional<PixelRect> area = {});
 
+    /// False also for a format in `withheld`.
     bool CanRenderTo(PixelFormat format);
+
+    /// Formats to answer as missing, as the drivers of many phones lack those of floating-point colour.
+    std::vector<PixelFormat> withheld;
 
     const FrameStats& LastFrame() const { return lastFrame; }
 

@@ -149,5 +149,33 @@ TEST_F(Pipeline, FollowsTheScreenDownToOnePixelAndLeavesNothingBehind) {
         std::ranges::none_of(ObjectTable::All(), [](Object* object) { return dynamic_cast<RenderTarget*>(object); }));
 }
 
+class PipelineOnAPlainDevice : public LitStage {
+protected:
+    static bool WithholdFloatTargets() {
+        Service<Graphics>().withheld = {PixelFormat::PackedFloat, PixelFormat::RedHalf, PixelFormat::RgbaHalf};
+        return true;
+    }
+
+    const bool plain = WithholdFloatTargets();
+    CB_Renderer& pipeline = AddPipeline();
+    GlobalSceneData& scene = SceneObject::New("scene").AddComponent<GlobalSceneData>();
+};
+
+TEST_F(PipelineOnAPlainDevice, DrawsThroughEightBitTargetsWithFogButNoGlow) {
+    EXPECT_EQ(pipeline.ColorRT()->spec.format, PixelFormat::Rgba8);
+    EXPECT_EQ(pipeline.CameraDepthTexture()->spec.format, PixelFormat::Rgba8);
+    AddSquare({}, 0.3f, {4, 4, 4});
+    AddSquare({0.8f, 0, 0}, 0.3f, {1, 0, 0});
+    scene.useBloom = true;
+    EXPECT_THAT(Look(), IsColor({180, 180, 180}, 2)) << "what is brighter than white is white";
+    EXPECT_EQ(Look(16).r, 0) << "no glow";
+    EXPECT_THAT(Look(40), IsColor({180, 0, 0}, 2));
+
+    scene.useHeightFog = true;
+    scene.fogColor = {0, 0, 1, 1};
+    scene.fogRootHeight = 1;
+    EXPECT_THAT(Look(40), IsColor({0, 0, 180}, 2));
+}
+
 }  // namespace
 }  // namespace tamrel

@@ -55,5 +55,16 @@ TEST_F(UIBlooms, TintAndStretchTheFinerGlow) {
     EXPECT_EQ(image.GetTexture()->Size(), Vector2(1, 1));
 }
 
+TEST_F(UIBlooms, GiveTheFinerGlowUpWithoutFloatingPointTargets) {
+    Service<Graphics>().withheld = {PixelFormat::RgbaHalf, PixelFormat::PackedFloat};
+    auto& bloom = camera.Owner().AddComponent<UIBloomHQ>();
+    bloom.SetCamera(&camera);
+    bloom.start = true;
+    bloom.intensity1 = 10;
+    EXPECT_FALSE(bloom.support);
+    EXPECT_EQ(LookInto(bloom.colorBuffer, 16).g, 0);
+    EXPECT_GT(LookInto(bloom.colorBuffer, 0).r, 170);
+}
+
 }  // namespace
 }  // namespace tamrel
