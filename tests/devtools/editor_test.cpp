@@ -85,6 +85,23 @@ TEST_F(Editing, TellsCellsApartAndSelectsWithThePointer) {
     EXPECT_THAT(ColorAt(2, 1), IsColor({102, 102, 102}));
 }
 
+TEST_F(Editing, PlacesAndLiftsMonstersWithItsBrush) {
+    MapGridView& view = OpenMap();
+    for (const char* setting : {"brushType=1", "monsterId=7", "monsterModelId=wolf"})
+        ApplySetting(view.Owner(), setting);
+    Point("click", 1, 1);
+    Point("click", 3, 2);
+    EXPECT_EQ(view.Status(), "4 x 3 cells, 0 selected; cell 11 (3, 2): open, height 0; monster 7 (wolf)");
+    const auto* marker = SceneObject::Find("Map/Monster 5")->GetComponent<MapShowMonsterGrid>();
+    EXPECT_EQ(std::tuple(marker->gridIndex, marker->id, marker->x, marker->y), std::tuple(5, 7, 1, 1));
+    EXPECT_GT(CountPixels(ScreenPixels(), IsColor({255, 0, 255})), 50);
+
+    Point("click", 1, 1);
+    EXPECT_FALSE(SceneObject::Find("Map/Monster 5"));
+    view.Open();
+    EXPECT_FALSE(SceneObject::Find("Map/Monster 11"));
+}
+
 TEST_F(Editing, PansAndZoomsAboutThePointer) {
     OpenMap();
     const SceneView& view = Service<SceneView>();
