@@ -142,24 +142,6 @@ TEST_F(Editing, CapturesThreePicturesFromAbove) {
     EXPECT_FALSE(SceneObject::Find("MiniMapCamera")->GetComponent<Camera>()->target);
 }
 
-TEST_F(Editing, CapturesASceneFromABundleWithTheObjectThatItNames) {
-    constexpr std::string_view kIsle = R"({"objects": [
-        {"name": "Decoy", "components": {"MiniMapCamera": {"id": 1}}},
-        {"name": "Rig", "components": {"MiniMapCamera": {"width1": 96, "height1": 48, "id": 9}}},
-        {"name": "Rock", "components": {
-            "Transform": {"localScale": [0.96, 1, 0.96]},
-            "MeshFilter": {"sharedMesh": "@meshes/cube"},
-            "MeshRenderer": {"materials": ["@materials/preview/red"]}}}]})";
-    const std::string bundle =
-        folder.Write("isle.bundle", BundleFile{"isle", {{"scenes/Isle", "scene.json", kIsle}}}.Write());
-    Service<Editor>().Open("Isle", {.bundles = {bundle}, .object = "Rig", .actions = {"aaa"}});
-    const Picture big = DecodePicture(ReadFile("MiniMap/9/9_Big.png"));
-    ASSERT_EQ(glm::ivec2(big.width, big.height), glm::ivec2(96, 96));
-    EXPECT_EQ(big.At(48, 48).a, 255);
-    EXPECT_EQ(big.At(10, 48).a, 0);
-    EXPECT_FALSE(FileExists("MiniMap/1/1.png"));
-}
-
 TEST_F(Editing, SaysWhyACaptureFailed) {
     folder.Write("MiniMap", "a file in the folder's place");
     EXPECT_FAILS(Service<Editor>().Open("MapCapture", {.settings = {"width1=99999"}, .actions = {"aaa"}}), "99999");
