@@ -66,6 +66,8 @@ void RegisterMapView(Registry& types) {
         .Setting("heightFile", &MapGridView::heightFile)
         .Setting("widthPixels", &MapGridView::widthPixels)
         .Setting("heightPixels", &MapGridView::heightPixels)
+        .Setting("monsterId", &MapGridView::monsterId)
+        .Setting("monsterModelId", &MapGridView::monsterModelId)
         .Message("Open", &MapGridView::Open);
 }
 

@@ -2,15 +2,20 @@
 
 #include <filesystem>
 
+#include <imgui.h>
+
 #include "base/compression.h"
 #include "base/file.h"
 #include "devtools/editor/inspector.h"
 #include "devtools/editor/scene_view.h"
 #include "devtools/map_view/map_grid_view.h"
+#include "devtools/overlays/frame_rate.h"
 #include "devtools/overlays/mini_map_camera.h"
+#include "devtools/preview/view_controler.h"
 #include "devtools/types.h"
 #include "engine/host/device.h"
 #include "engine/scene/transform.h"
+#include "formats/bundle_file.h"
 #include "formats/height_table.h"
 #include "support/expect.h"
 #include "support/pixels.h"
@@ -80,6 +85,23 @@ TEST_F(Editing, TellsCellsApartAndSelectsWithThePointer) {
     EXPECT_THAT(ColorAt(2, 1), IsColor({102, 102, 102}));
 }
 
+TEST_F(Editing, PlacesAndLiftsMonstersWithItsBrush) {
+    MapGridView& view = OpenMap();
+    for (const char* setting : {"brushType=1", "monsterId=7", "monsterModelId=wolf"})
+        ApplySetting(view.Owner(), setting);
+    Point("click", 1, 1);
+    Point("click", 3, 2);
+    EXPECT_EQ(view.Status(), "4 x 3 cells, 0 selected; cell 11 (3, 2): open, height 0; monster 7 (wolf)");
+    const auto* marker = SceneObject::Find("Map/Monster 5")->GetComponent<MapShowMonsterGrid>();
+    EXPECT_EQ(std::tuple(marker->gridIndex, marker->id, marker->x, marker->y), std::tuple(5, 7, 1, 1));
+    EXPECT_GT(CountPixels(ScreenPixels(), IsColor({255, 0, 255})), 50);
+
+    Point("click", 1, 1);
+    EXPECT_FALSE(SceneObject::Find("Map/Monster 5"));
+    view.Open();
+    EXPECT_FALSE(SceneObject::Find("Map/Monster 11"));
+}
+
 TEST_F(Editing, PansAndZoomsAboutThePointer) {
     OpenMap();
     const SceneView& view = Service<SceneView>();
@@ -127,11 +149,66 @@ TEST_F(Editing, SaysWhyACaptureFailed) {
                  "MiniMap/1");
 }
 
+TEST_F(Editing, HasTheGlyphsOfChineseNames) {
+    Service<Editor>();
+    const ImFont& font = *ImGui::GetIO().Fonts->Fonts[0];
+    for (const ImWchar character : {u'A', u'地', u'图', u'。'}) EXPECT_TRUE(font.FindGlyphNoFallback(character));
+}
+
 TEST_F(Editing, DoesNotPlayTheScene) {
     Service<Editor>().Open("Preview", {});
     Play("1 keydown W");
     EXPECT_EQ(SceneObject::Find("Player/1001")->GetTransform().Position(), Vector3());
     EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+/// A panel at its full height, with a list and a reference to edit.
+class Inspecting : public TestEngine {
+protected:
+    Inspecting() : TestEngine({.width = 1280, .height = 720}) {
+        RegisterDevToolTypes(types);
+        constexpr std::string_view kRig = R"({"objects": [
+            {"name": "Rig", "components": {"SceneList": {"scenes": ["Isle"]}, "FPS": {}}},
+            {"name": "Label", "components": {"Text": {}}},
+            {"name": "Sign", "components": {"Text": {}}}]})";
+        const std::string bundle = folder.Write("rig", BundleFile{"rig", {{"scenes/Rig", "scene.json", kRig}}}.Write());
+        Service<Editor>().Open("Rig", {.bundles = {bundle}});
+        Step(2);
+    }
+
+    /// At a place of the panel, counted from the top left.
+    void Click(int x, int y) { Play(fmt::format("1 click {} {}", x, 720 - y)); }
+
+    void Play(std::string_view events) {
+        Service<Device>().Play(Replay(events));
+        Step(3);
+    }
+
+    static Text* TextOf(std::string_view path) { return SceneObject::Find(path)->GetComponent<Text>(); }
+};
+
+TEST_F(Inspecting, PointsAReferenceAtAnObjectThatHasWhatItNeeds) {
+    SceneObject& rig = *SceneObject::Find("Rig");
+    Click(1045, 432);
+    Click(990, 496);
+    EXPECT_EQ(rig.GetComponent<FPS>()->text, TextOf("Sign"));
+
+    const std::pair<const char*, Text*> cases[] = {{"text=Label", TextOf("Label")}, {"text=", nullptr}};
+    for (const auto& [assignment, text] : cases) {
+        ApplySetting(rig, assignment);
+        EXPECT_EQ(rig.GetComponent<FPS>()->text, text) << assignment;
+    }
+    EXPECT_FAILS(ApplySetting(rig, "text=Nowhere"), "names no object");
+    EXPECT_FAILS(ApplySetting(rig, "text=Rig"), "without a Text");
+}
+
+TEST_F(Inspecting, AddsRemovesAndEditsTheItemsOfAList) {
+    Click(1018, 335);
+    Click(996, 379);
+    Click(1090, 379);
+    Play("1 text Dune");
+    Click(995, 355);
+    EXPECT_THAT(SceneObject::Find("Rig")->GetComponent<SceneList>()->scenes, ElementsAre("Dune"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "devtools/map_view/map_show.h"
 
 #include "devtools/editor/gizmos.h"
+#include "engine/render/camera.h"
 #include "engine/scene/transform.h"
+#include "formats/height_table.h"
 #include "support/expect.h"
 #include "support/test_engine.h"
 
@@ -75,6 +77,32 @@ TEST_F(MapOverlay, DrawsMarkersThenTheLineThenBothLists) {
     EXPECT_EQ(gizmos.lines.back().color, Color32(0, 255, 255));
     EXPECT_EQ(MapShow::GetIntersectWithLineAndPlane({1, 5, 2}, {0, -3, 0}, {0, 1, 0}, {0, 1, 0}), Vector3(1, 1, 2));
     EXPECT_EQ(MapShow::GetIntersectWithLineAndPlane({1, 5, 2}, {1, 0, 0}, {0, 1, 0}, {}), Vector3());
+}
+
+TEST_F(MapOverlay, OutlinesACellAtItsHeightAndSmallerInAColour) {
+    const MapShowGrid grid(96, 32, ByteView("\0\0", 2), WriteHeightTable({{1, 2000}}));
+    Gizmos& gizmos = Service<Gizmos>();
+    MapShow::Draw(*grid.GetItem(1), Color());
+    MapShow::Draw(*grid.GetItem(1), Color(1, 0, 0));
+    ASSERT_EQ(gizmos.lines.size(), 24);
+    for (const auto& [line, color, half] : {std::tuple(0, Color32(255, 255, 255), Vector3(0.48, 0.01, 0.32)),
+                                            {12, Color32(255, 0, 0), Vector3(0.432, 0.009, 0.288)}}) {
+        EXPECT_EQ(gizmos.lines[line].color, color);
+        EXPECT_LT(glm::distance(gizmos.lines[line].from, Vector3(0.48, 2, 0) - half), 1e-4) << line;
+    }
+}
+
+TEST_F(MapOverlay, TellsWhatACameraSees) {
+    Camera& camera = SceneObject::New("Camera").AddComponent<Camera>();
+    camera.GetTransform().SetPosition({0, 10, 0});
+    camera.GetTransform().SetLocalEulerAngles({90, 0, 0});
+    camera.farClip = 50;
+    const std::pair<Vector3, bool> cases[] = {
+        {{0, 0, 0}, true},    {{2, -39, 1}, true}, {{0, 20, 0}, false},
+        {{0, -41, 0}, false}, {{30, 0, 0}, false}, {{0, 0, 30}, false},
+    };
+    for (const auto& [point, seen] : cases)
+        EXPECT_EQ(MapShow::IsInCamera(camera, point), seen) << point.x << ", " << point.y << ", " << point.z;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/host/method_table.h"
 #include "engine/object/type_builder.h"
+#include "net_platform/sdk/sdk_root.h"
 #include "support/test_framework.h"
 
 namespace tamrel {
@@ -54,6 +55,10 @@ TEST_F(Desktop, SaysWhatItCannotDo) {
         EXPECT_FALSE(RunLua<bool>(fmt::format("return MobileUtility.{} == true", call)));
         EXPECT_EQ(ClaimLogged("the desktop host cannot"), 1) << call;
     }
+    host.OpenStorePage("42");
+    EXPECT_LOGGED("cannot open the store page of the app 42");
+    M::CallFunction("ReportEvent", R"({"step": 1})");
+    EXPECT_THAT(LogEntriesWith("no service to report events to"), SizeIs(1));
 }
 
 TEST_F(Desktop, AnswersTheSdkInTheNextFrame) {
@@ -148,6 +153,19 @@ TEST_F(AnyHost, IsAskedAgainForWhatWasMissing) {
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(M::GetMaxMemory(), 0);
     EXPECT_LOGGED("GetMaxMemory:  ");
+}
+
+TEST_F(AnyHost, HearsTheEditionsRequestsByNameWithATextOnlyWhenThereIsOne) {
+    std::vector<std::string> calls;
+    for (const std::string name : {"Login", "Logout", "Pay", "ReportEvent"})
+        host.app->Add(name, [&calls, name] { calls.push_back(name); })
+            .Add(name, [&calls, name](const std::string& text) { calls.push_back(name + " " + text); });
+    SDKRoot& sdk = SDKRoot::Instance();
+    sdk.Login("channel");
+    sdk.Logout();
+    for (const char* text : {"", "6"}) sdk.PayCoin(text);
+    for (const char* text : {"", "{}"}) sdk.ReportEventMessage(text);
+    EXPECT_THAT(calls, ElementsAre("Login", "Logout", "Pay", "Pay 6", "ReportEvent", "ReportEvent {}"));
 }
 
 TEST_F(AnyHost, HasAWorkerAttachedOnlyWhileItResolves) {

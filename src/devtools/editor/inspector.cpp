@@ -7,10 +7,13 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "engine/object/describe.h"
 #include "engine/object/object.h"
 #include "engine/object/type_info.h"
 #include "engine/scene/component.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 
 namespace tamrel {
 namespace {
@@ -40,8 +43,45 @@ Number NumberIn(std::string_view text) {
     return *number;
 }
 
+/// The object itself, or its first component of the type.
+Reflected* PartOf(SceneObject& object, const TypeInfo& type) {
+    if (object.Type()->IsA(type)) return &object;
+    for (Component* component : object.Components())
+        if (component->Type()->IsA(type)) return component;
+    return nullptr;
+}
+
+/// What a reference of the type may point to in the open scenes, by the paths of their objects.
+std::vector<std::pair<std::string, Reflected*>> CandidatesFor(const TypeInfo& type) {
+    std::vector<std::pair<std::string, Reflected*>> found;
+    const auto visit = [&](const auto& self, SceneObject& object) -> void {
+        if (Reflected* part = PartOf(object, type)) found.emplace_back(object.Path(), part);
+        for (SceneObject* child : object.Children()) self(self, *child);
+    };
+    for (const Scene* scene : Service<Scenes>().All())
+        for (SceneObject* root : scene->Roots()) visit(visit, *root);
+    return found;
+}
+
+bool IsSceneReference(const ValueType& type) {
+    if (type.kind != ValueKind::Instance || !type.registered || !*type.registered) return false;
+    const TypeInfo& target = **type.registered;
+    return target.IsA(*registeredType<SceneObject>) || target.IsA(*registeredType<Component>);
+}
+
+void StoreReference(std::string_view path, const ValueType& type, void* value) {
+    if (path.empty() && !type.nullable) throw Error("must name an object");
+    SceneObject* object = path.empty() ? nullptr : SceneObject::Find(path);
+    if (!path.empty() && !object) throw Error("names no object");
+    Reflected* part = object ? PartOf(*object, type.Registered()) : nullptr;
+    if (object && !part) throw Error("names an object without a {}", type.Registered().name);
+    type.instance.store(value, part);
+}
+
 void Parse(std::string_view text, const ValueType& type, void* value) {
-    if (type.kind == ValueKind::Text)
+    if (IsSceneReference(type))
+        StoreReference(text, type, value);
+    else if (type.kind == ValueKind::Text)
         *static_cast<std::string*>(value) = text;
     else if (type.kind == ValueKind::Float)
         *static_cast<float*>(value) = NumberIn<float>(text);
@@ -69,9 +109,56 @@ std::string Summary(const ValueType& type, const void* value) {
     return object ? object->Label() : "none";
 }
 
-/// Tells whether the value was changed. References, lists and records are only shown.
+bool Edit(const char* label, const ValueType& type, void* value);
+
+/// Chooses among the objects of the open scenes that have the part that the reference needs.
+bool EditReference(const char* label, const ValueType& type, void* value) {
+    if (!ImGui::BeginCombo(label, Summary(type, value).c_str())) return false;
+    bool changed = false;
+    if (type.nullable && ImGui::Selectable("none")) {
+        type.instance.store(value, nullptr);
+        changed = true;
+    }
+    for (const auto& [path, part] : CandidatesFor(type.Registered())) {
+        if (!ImGui::Selectable(path.c_str(), part == type.instance.load(value))) continue;
+        type.instance.store(value, part);
+        changed = true;
+    }
+    ImGui::EndCombo();
+    return changed;
+}
+
+/// Each element as its own field, with a button to remove it, and one to add an element at the end.
+bool EditList(const char* label, const ValueType& type, void* list) {
+    const size_t count = type.list.size(list);
+    if (!ImGui::TreeNode(label, "%s (%zu)", label, count)) return false;
+    bool changed = false;
+    std::optional<size_t> removed;
+    for (size_t i = 0; i < count; ++i) {
+        ImGui::PushID(static_cast<int>(i));
+        if (ImGui::SmallButton("-")) removed = i;
+        ImGui::SameLine();
+        changed |= Edit(fmt::format("[{}]", i).c_str(), *type.element, type.list.at(list, i));
+        ImGui::PopID();
+    }
+    if (ImGui::SmallButton("+")) {
+        type.list.insert(list, count);
+        changed = true;
+    }
+    if (removed) {
+        type.list.erase(list, *removed, 1);
+        changed = true;
+    }
+    ImGui::TreePop();
+    return changed;
+}
+
+/// Tells whether the value was changed. Records, and references to anything but objects and components, are only
+/// shown.
 bool Edit(const char* label, const ValueType& type, void* value) {
+    if (IsSceneReference(type)) return EditReference(label, type, value);
     switch (type.kind) {
+        case ValueKind::List: return EditList(label, type, value);
         case ValueKind::Bool: return ImGui::Checkbox(label, static_cast<bool*>(value));
         case ValueKind::Enum: return EditEnum(label, type, value);
         case ValueKind::Float: return ImGui::InputFloat(label, static_cast<float*>(value), 0, 0, "%g");

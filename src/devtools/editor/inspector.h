@@ -10,7 +10,8 @@ class SceneObject;
 
 void RunContextAction(SceneObject& object, std::string_view name);
 
-/// Sets a switch, a number or a text from "name=value".
+/// Sets a switch, a number, a text or a reference from "name=value". A reference is given by the path of its object,
+/// or by nothing for none.
 void ApplySetting(SceneObject& object, std::string_view assignment);
 
 /// Puts every component's settings and context actions into the current ImGui window.

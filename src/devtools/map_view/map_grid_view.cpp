@@ -53,6 +53,9 @@ void MapGridView::Open() {
 
     const auto grid = std::make_shared<MapShowGrid>(widthPixels, rows * kCellHeight, cells, heights);
     show->gridAll = grid;
+    for (const Ref<MapShowMonsterGrid>& marker : show->monsterItemList)
+        if (marker) Destroy(&marker->Owner());
+    show->monsterItemList.assign(grid->Length(), nullptr);
     show->linePointList.clear();
     show->pointToGrid = anchor = nullptr;
     selection.clear();
@@ -93,6 +96,10 @@ void MapGridView::FollowPointer(Vector3 point) {
     const Input& input = Service<Device>().input;
     const MapShowGrid& grid = *show->gridAll;
     std::vector<Vector3>& polygon = show->linePointList;
+    if (show->brushType == kMonsterBrush) {
+        if (input.WasMousePressed(0) && show->pointToGrid) ToggleMonster(*show->pointToGrid);
+        return;
+    }
     if (input.WasMousePressed(0) && input.IsHeld(Key::Shift)) {
         polygon.push_back(point);
         Select(grid.GetPolygonItems(polygon));
@@ -103,6 +110,19 @@ void MapGridView::FollowPointer(Vector3 point) {
     }
     if (anchor && show->pointToGrid && !input.Events().empty())
         Select(grid.GetItems(anchor->mapId, show->pointToGrid->mapId));
+}
+
+void MapGridView::ToggleMonster(const MapGridItem& cell) {
+    Ref<MapShowMonsterGrid>& marker = show->monsterItemList.at(cell.mapId);
+    if (marker) {
+        Destroy(&marker->Owner());
+        marker = nullptr;
+        return;
+    }
+    SceneObject& object = SceneObject::New(fmt::format("Monster {}", cell.mapId), &GetTransform());
+    object.GetTransform().SetPosition(cell.Position);
+    marker = object.AddComponent<MapShowMonsterGrid>();
+    marker->Init(cell.mapId, monsterId, monsterModelId, cell.x, cell.y);
 }
 
 void MapGridView::DrawGizmos(Gizmos& gizmos) {
@@ -130,6 +150,10 @@ std::string MapGridView::Status() const {
     if (const Cell& cell = show->pointToGrid)
         status += fmt::format("; cell {} ({}, {}): {}{}, height {:g}", cell->mapId, cell->x, cell->y,
                               cell->IsWalkable() ? "open" : "blocked", cell->isSafe ? ", safe" : "", cell->Position.y);
+    if (const Cell& cell = show->pointToGrid; cell && show->monsterItemList.at(cell->mapId)) {
+        const MapShowMonsterGrid& marker = *show->monsterItemList[cell->mapId];
+        status += fmt::format("; monster {} ({})", marker.id, marker.modelId);
+    }
     return status;
 }
 
@@ -138,7 +162,9 @@ void MapGridView::DrawGui() {
     ImGui::Begin("Map", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoInputs);
     ImGui::TextUnformatted(Status().c_str());
-    ImGui::TextDisabled("Red: blocked. Green: safe. Bluer: raised. Drag: rectangle. Shift-click: polygon.");
+    ImGui::TextDisabled(show->brushType == kMonsterBrush
+                            ? "Red: blocked. Green: safe. Bluer: raised. Click: place or lift a monster."
+                            : "Red: blocked. Green: safe. Bluer: raised. Drag: rectangle. Shift-click: polygon.");
     ImGui::End();
 }
 

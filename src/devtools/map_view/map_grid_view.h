@@ -6,14 +6,20 @@
 
 namespace tamrel {
 
-/// Opens a map's files in the `MapShow` on its object, colours the cells and selects them with the pointer.
-/// The whole map is one texture with a pixel for each cell, so a frame costs the same on any map.
+/// Opens a map's files in the `MapShow` on its object, colours the cells and selects them with the pointer, or, with
+/// the monster brush, places and lifts monster markers. The whole map is one texture with a pixel for each cell, so a
+/// frame costs the same on any map.
 class MapGridView : public Component, public RunsInEditMode {
 public:
+    /// The `MapShow::brushType` under which a click marks a cell with a monster, or lifts the marker that is there.
+    static constexpr int kMonsterBrush = 1;
+
     std::string walkabilityFile;
     std::string heightFile;  ///< May be empty.
     int widthPixels = 0;
     int heightPixels = 0;  ///< With 0, as many rows as the file has.
+    int monsterId = 0;     ///< What the brush's markers stand for.
+    std::string monsterModelId;
 
     /// A failure leaves the map that was shown.
     void Open();
@@ -30,6 +36,7 @@ private:
     void Tick(const Frame& frame) override;
 
     void FollowPointer(Vector3 point);
+    void ToggleMonster(const MapGridItem& cell);
     void Select(MapShowGrid::Items cells);
     void Paint(const MapGridItem& cell, bool isSelected);
     void DrawGui();

@@ -38,9 +38,9 @@ void FPSTest::DrawGui() {
 }
 
 void FPS::DetermineResolution() {
-    const FrameStats& last = Service<Graphics>().LastFrame();
-    m_gpuFrameTime = last.gpuMilliseconds;
-    m_cpuFrameTime = last.cpuMilliseconds;
+    frameTimings[0] = Service<Graphics>().LastFrame();
+    m_gpuFrameTime = frameTimings[0].gpuMilliseconds;
+    m_cpuFrameTime = frameTimings[0].cpuMilliseconds;
 }
 
 void FPS::Start() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "devtools/editor/editable.h"
+#include "engine/render/frame_stats.h"
 #include "engine/scene/component.h"
 #include "engine/ui/graphics/text.h"
 
@@ -28,6 +31,7 @@ class FPS : public Component, public RunsInEditMode {
 public:
     float l = 0;  ///< Frames a second.
     Ref<Text> text;
+    std::array<FrameStats, 3> frameTimings{};       ///< The latest timing is the first.
     double m_gpuFrameTime = 0, m_cpuFrameTime = 0;  ///< In milliseconds.
 
     void DetermineResolution();

@@ -4,14 +4,19 @@
 
 #include <imgui.h>
 
+#include "base/file.h"
+#include "base/log.h"
 #include "engine/host/device.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
+#include "engine/text/system_fonts.h"
 
 namespace tamrel {
 namespace {
+
+constexpr float kFontPixels = 15;
 
 constexpr std::pair<ImGuiKey, Key> kKeys[] = {{ImGuiKey_Tab, Key::Tab},
                                               {ImGuiKey_LeftArrow, Key::Left},
@@ -58,6 +63,7 @@ ImmediateGui::ImmediateGui(Engine& engine) : mesh(Create<Mesh>()) {
     };
     io.SetClipboardTextFn = [](void*, const char* text) { Service<Device>().SetClipboard(text); };
 
+    LoadFont(io);
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
     io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
@@ -72,6 +78,21 @@ ImmediateGui::ImmediateGui(Engine& engine) : mesh(Create<Mesh>()) {
 
 ImmediateGui::~ImmediateGui() {
     ImGui::DestroyContext();
+}
+
+void ImmediateGui::LoadFont(ImGuiIO& io) {
+    // The game's names and texts are mostly Chinese, which ImGui's own font lacks.
+    const bool loaded = Guarded([&] {
+        const FontFile file = DefaultFontFile();
+        fontFile = ReadFile(file.path);
+        ImFontConfig config;
+        config.FontDataOwnedByAtlas = false;
+        config.FontNo = file.index;
+        if (!io.Fonts->AddFontFromMemoryTTF(fontFile.data(), static_cast<int>(fontFile.size()), kFontPixels, &config,
+                                            io.Fonts->GetGlyphRangesChineseSimplifiedCommon()))
+            throw Error("{}: ImGui cannot read it", file.path);
+    });
+    if (!loaded) io.Fonts->AddFontDefault();
 }
 
 bool ImmediateGui::WantsPointer() const {

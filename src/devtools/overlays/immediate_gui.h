@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "base/bytes.h"
 #include "base/event.h"
 #include "engine/render/draw.h"
 #include "engine/scene/engine.h"
+
+struct ImGuiIO;
 
 namespace tamrel {
 
@@ -20,9 +23,11 @@ public:
     bool WantsPointer() const;
 
 private:
+    void LoadFont(ImGuiIO& io);
     void RunPass(const Frame& frame);
     void BuildDraws();
 
+    Bytes fontFile;  ///< ImGui reads glyphs from it while it builds its atlas.
     Owned<Texture> font;
     Owned<Mesh> mesh;
     std::vector<Vertex> vertices;

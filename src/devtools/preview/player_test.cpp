@@ -9,12 +9,6 @@ namespace {
 constexpr float kFadeFraction = 0.3f;
 constexpr float kTurnRate = 20;
 
-int StateNumber(std::string_view name) {
-    if (name == "Run1") return 1;
-    if (name == "Stand") return 2;
-    throw Error("the preview has no state \"{}\"", name);
-}
-
 }  // namespace
 
 void PlayerTest::ResetTarget(SceneObject* character) {
@@ -23,7 +17,9 @@ void PlayerTest::ResetTarget(SceneObject* character) {
 }
 
 void PlayerTest::PlayAnim(std::string_view name, bool must) {
-    const int state = StateNumber(name);
+    const auto known = state_dic.find(name);
+    if (known == state_dic.end()) throw Error("the preview has no state \"{}\"", name);
+    const int state = known->second;
     if (!animator || (!must && animator->GetInteger("State") == state)) return;
     animator->SetInteger("State", state);
     animator->CrossFade(name, must ? kFadeFraction : 0);
@@ -39,9 +35,11 @@ void PlayerTest::Move(Vector3 direction, float speed) {
     target->SetPosition(target->Position() + target->Forward() * delta * speed);
 }
 
-void CamerFollowTest::TrackTarget() const {
+void CamerFollowTest::TrackTarget() {
     Camera* camera = Camera::Main();
-    if (target && camera) camera->GetTransform().SetPosition(target->Position() + Vector3(xOffset, yOffset, zOffset));
+    if (!target || !camera) return;
+    velocity = target->Position() + Vector3(xOffset, yOffset, zOffset);
+    camera->GetTransform().SetPosition(velocity);
 }
 
 }  // namespace tamrel

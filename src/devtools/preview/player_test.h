@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/animation/animator.h"
 #include "engine/scene/transform.h"
 
@@ -18,6 +20,9 @@ public:
     void Move(Vector3 direction, float speed);
 
 private:
+    /// The values of the animator's "State" that the character templates give their two states.
+    const std::map<std::string, int, std::less<>> state_dic{{"Run1", 1}, {"Stand", 2}};
+
     Ref<Animator> animator;
     Ref<Transform> target;
 };
@@ -26,8 +31,9 @@ private:
 struct CamerFollowTest {
     float xOffset = 0, zOffset = -7.5f, yOffset = 5.75f;
     Ref<Transform> target;
+    Vector3 velocity{};  ///< In spite of its name, where the camera was put last.
 
-    void TrackTarget() const;
+    void TrackTarget();
 };
 
 }  // namespace tamrel

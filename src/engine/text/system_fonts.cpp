@@ -17,13 +17,13 @@ constexpr const char* kWanted = "WenQuanYi Micro Hei,sans-serif:lang=zh-cn";
 class InstalledFont {
 public:
     explicit InstalledFont(const FcPattern& pattern) {
-        FcChar8* file = nullptr;
+        FcChar8* path = nullptr;
         FcCharSet* listed = nullptr;
         FcBool outline = FcFalse;
         FcPatternGetBool(&pattern, FC_OUTLINE, 0, &outline);
-        FcPatternGetInteger(&pattern, FC_INDEX, 0, &index);
-        if (outline && FcPatternGetString(&pattern, FC_FILE, 0, &file) == FcResultMatch)
-            path = reinterpret_cast<const char*>(file);
+        FcPatternGetInteger(&pattern, FC_INDEX, 0, &file.index);
+        if (outline && FcPatternGetString(&pattern, FC_FILE, 0, &path) == FcResultMatch)
+            file.path = reinterpret_cast<const char*>(path);
         if (FcPatternGetCharSet(&pattern, FC_CHARSET, 0, &listed) == FcResultMatch)
             characters.reset(FcCharSetCopy(listed), FcCharSetDestroy);
     }
@@ -32,14 +32,17 @@ public:
 
     /// A file that cannot be used is reported once, and gives no face.
     const std::shared_ptr<const Typeface>& Face() {
-        if (const std::string file = std::exchange(path, {}); !file.empty())
-            Guarded([&] { face = Within(file, [&] { return std::make_shared<Typeface>(ReadFile(file), index); }); });
+        if (!std::exchange(tried, true) && !file.path.empty())
+            Guarded([&] {
+                face = Within(file.path, [&] { return std::make_shared<Typeface>(ReadFile(file.path), file.index); });
+            });
         return face;
     }
 
+    FontFile file;
+
 private:
-    std::string path;
-    int index = 0;
+    bool tried = false;
     std::shared_ptr<FcCharSet> characters;
     std::shared_ptr<const Typeface> face;
 };
@@ -74,6 +77,12 @@ std::vector<InstalledFont>& InstalledFonts() {
 std::shared_ptr<const Typeface> DefaultTypeface() {
     for (InstalledFont& font : InstalledFonts())
         if (font.Face()) return font.Face();
+    throw Error("no font is installed; install the package fonts-wqy-microhei");
+}
+
+FontFile DefaultFontFile() {
+    for (InstalledFont& font : InstalledFonts())
+        if (font.Face()) return font.file;
     throw Error("no font is installed; install the package fonts-wqy-microhei");
 }
 

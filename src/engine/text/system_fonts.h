@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/text/typeface.h"
 
@@ -10,6 +11,13 @@ namespace tamrel {
 
 /// The installed face best suited to Chinese and Latin text. Fails when the system has no font at all.
 std::shared_ptr<const Typeface> DefaultTypeface();
+
+/// Where `DefaultTypeface` comes from, for code that reads fonts by itself.
+struct FontFile {
+    std::string path;
+    int index = 0;  ///< Among the faces of a collection.
+};
+FontFile DefaultFontFile();
 
 /// The most suitable installed face that has the character, or none.
 const Typeface* InstalledTypefaceWith(char32_t character);

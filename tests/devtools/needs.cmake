@@ -1,0 +1,1 @@
+tamrel_link_packages(devtools_tests PRIVATE imgui)
