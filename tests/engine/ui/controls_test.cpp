@@ -1,9 +1,11 @@
 #include "engine/assets/built_in.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "support/test_ui.h"
 
@@ -70,6 +72,28 @@ TEST_F(Controls, AButtonShowsItsStateAndClicksOnlyWhileUsable) {
     EXPECT_EQ(face.Tint().a, 0.5f);
     Click(Middle("Button"));
     EXPECT_EQ(RunLua<int>("return clicks"), 2);
+}
+
+TEST_F(Controls, AButtonCanShowItsStateBySwappingSprites) {
+    auto& button = Get<Button>("Button");
+    const auto& face = Get<Image>("Button");
+    Sprite* const own = face.GetSprite();
+    ASSERT_NE(own, nullptr);
+    const auto sprite = [] { return &Create<Sprite>(Create<Texture>(4, 4)); };
+    button.transition = Transition::Sprite;
+    button.sprites.pressed = sprite();
+    button.sprites.disabled = sprite();
+
+    Press(Middle("Button"));
+    EXPECT_EQ(face.OverrideSprite(), button.sprites.pressed.Get());
+    EXPECT_EQ(face.Tint(), Color(1, 1, 1, 1));
+    MoveTo({1, 1});
+    EXPECT_EQ(face.OverrideSprite(), nullptr);
+    Release({1, 1});
+    button.interactable = false;
+    button.ShowState();
+    EXPECT_EQ(face.OverrideSprite(), button.sprites.disabled.Get());
+    EXPECT_EQ(face.GetSprite(), own);
 }
 
 TEST_F(Controls, AGroupKeepsExactlyOneToggleOn) {
