@@ -5,6 +5,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "support/test_ui.h"
@@ -126,8 +127,37 @@ TEST_F(Controls, ASliderFollowsPressesDragsAndKeys) {
     std::vector<float> heard;
     Get<Slider>("Count").onValueChanged.Add([&](float value) { heard.push_back(value); });
     Click(Middle("Count") + Vector2(track.width * 0.2f, 0));
-    for (Key key : {Key::Right, Key::Right, Key::Up, Key::Left}) PressKey(key);
+    for (Key key : {Key::Right, Key::Right, Key::Left}) PressKey(key);
     EXPECT_THAT(heard, ElementsAre(4, 5, 4));
+    PressKey(Key::Up);
+    EXPECT_THAT(heard, ElementsAre(4, 5, 4));
+    EXPECT_NE(Service<EventSystem>().Selected(), &At("Count"));
+}
+
+TEST_F(Controls, ArrowKeysGoToTheNearestUsableControlThatWay) {
+    for (const auto& [name, x, y] :
+         {std::tuple("A", 100, 100), {"B", 300, 120}, {"C", 700, 100}, {"D", 110, 400}, {"E", 300, 500}})
+        AddPanel(name, Rect(x, y, 50, 50)).AddComponent<Button>();
+    struct Case {
+        const char* from;
+        Key key;
+        const char* to;
+    };
+    const auto expectMoves = [this](std::initializer_list<Case> cases) {
+        for (const Case& step : cases) {
+            canvas.Owner().GetTransform().Find(step.from)->Owner().GetComponent<Button>()->Select();
+            PressKey(step.key);
+            EXPECT_EQ(Service<EventSystem>().Selected()->name, step.to) << step.from;
+        }
+    };
+    expectMoves({{"A", Key::Right, "B"},
+                 {"B", Key::Right, "C"},
+                 {"C", Key::Right, "C"},
+                 {"C", Key::Left, "B"},
+                 {"A", Key::Up, "D"},
+                 {"D", Key::Down, "A"}});
+    canvas.Owner().GetTransform().Find("B")->Owner().GetComponent<Button>()->interactable = false;
+    expectMoves({{"A", Key::Right, "C"}, {"D", Key::Right, "E"}});
 }
 
 TEST_F(Controls, ADropdownOpensScrollsChoosesAndCloses) {
