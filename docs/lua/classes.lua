@@ -1251,6 +1251,19 @@ LoopKind = {
     ["Incremental"] = 2,
 }
 
+---@class LoopLink
+---@field New fun(): LoopLink
+---@field GetLength fun(self: LoopLink): integer
+---@field IsEmpty fun(self: LoopLink): boolean
+---@field IsFull fun(self: LoopLink): boolean
+---@field Clear fun(self: LoopLink)
+---@field GetItem fun(self: LoopLink, index: integer): LoopScrollItem
+---@field Append fun(self: LoopLink, item?: LoopScrollItem)
+---@field Insert fun(self: LoopLink, item?: LoopScrollItem, index: integer)
+---@field Delete fun(self: LoopLink, index: integer)
+---@field Locate fun(self: LoopLink, value?: LoopScrollItem): integer
+LoopLink = {}
+
 ---@class LoopList : UIComponent
 ---@field ItemInitHandle fun(a: LoopScrollItem)
 ---@field ItemReflashHandle fun(a: LoopScrollItem)
@@ -3026,7 +3039,7 @@ VerticalLoopScrollNew = {}
 ---@field viewPort RectTransform
 ---@field template SceneObject
 ---@field itemCount integer
----@field itemLink List<LoopScrollItem>
+---@field itemLink LoopLink
 ---@field minIndex integer
 ---@field maxIndex integer
 ---@field lastPos number

@@ -140,15 +140,17 @@ void VerticalLoopScrollNew2::SetMinIndex(int to) {
     first = std::clamp(to, 1, std::max(lineCount - static_cast<int>(ring.size()), 0) + 1) - 1;
 }
 
-std::vector<std::shared_ptr<LoopScrollItem>> VerticalLoopScrollNew2::ItemLink() const {
-    std::vector<std::shared_ptr<LoopScrollItem>> cells;
-    for (const std::shared_ptr<Lane>& lane : ring) cells.push_back(Share(CellOf(*lane)));
+std::shared_ptr<CellRing> VerticalLoopScrollNew2::ItemLink() const {
+    auto cells = std::make_shared<CellRing>();
+    for (const std::shared_ptr<Lane>& lane : ring) cells->link.Append(Share(CellOf(*lane)));
     return cells;
 }
 
-void VerticalLoopScrollNew2::SetItemLink(const std::vector<std::shared_ptr<LoopScrollItem>>& cells) {
-    ring.assign(cells.begin(), cells.end());
-    std::erase(ring, nullptr);
+void VerticalLoopScrollNew2::SetItemLink(const std::shared_ptr<CellRing>& cells) {
+    Require(bool(cells), "a LoopLink for its itemLink");
+    ring.clear();
+    for (int place = 0; place < cells->link.GetLength(); ++place)
+        if (const std::shared_ptr<LoopScrollItem>& cell = cells->link.GetItem(place)) ring.push_back(cell);
     Relay(first);
 }
 

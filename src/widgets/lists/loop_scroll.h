@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/helpers/loop_link.h"
 #include "widgets/lists/loop_list.h"
 
 namespace tamrel {
@@ -74,6 +75,12 @@ public:
     void ReSetScroll(int count) { Reset(count, 0, 0); }
 };
 
+/// The cells of a ring list as scripts get them: a copy of its ring, which the list takes back whole when given it.
+class CellRing final : public Shared {
+public:
+    LoopLink<std::shared_ptr<LoopScrollItem>> link;
+};
+
 /// Grows upwards. Its cells are the children named "template...", and a cell that moves is renamed for its data index.
 class VerticalLoopScrollNew2 final : public RingList {
 public:
@@ -94,9 +101,9 @@ public:
     void SetMinIndex(int to);
     void SetMaxIndex(int to) { SetMinIndex(std::max(to, 0) - static_cast<int>(ring.size()) + 1); }
 
-    /// The cells from the bottom up.
-    std::vector<std::shared_ptr<LoopScrollItem>> ItemLink() const;
-    void SetItemLink(const std::vector<std::shared_ptr<LoopScrollItem>>& cells);
+    /// The cells from the bottom up. Given back, they show the same rows in their new order.
+    std::shared_ptr<CellRing> ItemLink() const;
+    void SetItemLink(const std::shared_ptr<CellRing>& cells);
 
 private:
     void OnPrepared() override;

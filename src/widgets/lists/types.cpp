@@ -30,7 +30,31 @@ void RegisterLanes(Registry& types) {
         .Property("ItemReflashHandle", &LoopList::ItemReflashHandle);
 }
 
+/// What scripts know of the ring that holds the upward list's cells. Each failure is raised with the ring's own
+/// message.
+void RegisterCellRing(Registry& types) {
+    using Cell = std::shared_ptr<LoopScrollItem>;
+    types.Class<CellRing>("LoopLink")
+        .Constructor<>()
+        .Method("GetLength", [](const CellRing& ring) { return ring.link.GetLength(); })
+        .Method("IsEmpty", [](const CellRing& ring) { return ring.link.IsEmpty(); })
+        .Method("IsFull", [](const CellRing& ring) { return ring.link.IsFull(); })
+        .Method("Clear", [](CellRing& ring) { ring.link.Clear(); })
+        .Method(
+            "GetItem", [](const CellRing& ring, int index) { return ring.link.GetItem(index); }, "index")
+        .Method(
+            "Append", [](CellRing& ring, Cell item) { ring.link.Append(std::move(item)); }, "item")
+        .Method(
+            "Insert", [](CellRing& ring, Cell item, int index) { ring.link.Insert(std::move(item), index); }, "item",
+            "index")
+        .Method(
+            "Delete", [](CellRing& ring, int index) { ring.link.Delete(index); }, "index")
+        .Method(
+            "Locate", [](const CellRing& ring, const Cell& value) { return ring.link.Locate(value); }, "value");
+}
+
 void RegisterUpwardList(Registry& types) {
+    RegisterCellRing(types);
     using Self = VerticalLoopScrollNew2;
     auto list = types.Component<Self, RingList>("VerticalLoopScrollNew2");
     list.Method("ReSetScroll", &Self::ReSetScroll, "dataCount")

@@ -62,6 +62,20 @@ void ScrollPageView::SetCellCount(int cellCount, bool fromStart) {
     while (!_cells.empty()) Park(0);
 }
 
+void ScrollPageView::Init(ScrollPageViewCell& cellSource, int cellCount) {
+    Settings()._cellSource = &cellSource;
+    ClearCells();
+    Init(cellCount);
+}
+
+void ScrollPageView::ClearCells() {
+    for (const Shown& shown : std::exchange(_cells, {}))
+        if (shown.cell) Destroy(&shown.cell->Owner());
+    for (const Ref<ScrollPageViewCell>& cell : std::exchange(_cellCaches, {}))
+        if (cell) Destroy(&cell->Owner());
+    m_rebuild = true;
+}
+
 void ScrollPageView::SizeContent() {
     Vector2 size = Settings()._pageMode ? layout.cellSize : Vector2();
     size[layout.axis] = layout.PageLength() * float(PageCount());

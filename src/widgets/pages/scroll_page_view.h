@@ -24,6 +24,15 @@ public:
     void Init(int cellCount) { SetCellCount(cellCount, true); }
     void ChangeCount(int cellCount) { SetCellCount(cellCount, false); }
 
+    /// Makes every cell anew from another template.
+    void Init(ScrollPageViewCell& cellSource, int cellCount);
+
+    /// Destroys every cell, shown or parked; those in view are made again in the next frame.
+    void ClearCells();
+
+    /// Goes back to the start. The cells follow at the next scroll or refresh.
+    void ResetPos() { SetContentPosition({}); }
+
     /// Refuses settings that no layout can be made from.
     void CheckSettings() const;
 

@@ -47,6 +47,8 @@ void RegisterPagedView(Registry& types) {
     types.Component<ScrollPageView, ScrollView>("ScrollPageView")
         .Message("GoNextCell", &ScrollPageView::GoNextCell)
         .Message("GoPreCell", &ScrollPageView::GoPreCell)
+        .Message("ResetPos", &ScrollPageView::ResetPos)
+        .Message("ClearCells", &ScrollPageView::ClearCells)
         .HiddenFromScripts();
 
     using Editor = ScrollPageViewEditor;

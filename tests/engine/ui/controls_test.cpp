@@ -1,9 +1,12 @@
 #include "engine/assets/built_in.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "support/test_ui.h"
 
@@ -72,6 +75,28 @@ TEST_F(Controls, AButtonShowsItsStateAndClicksOnlyWhileUsable) {
     EXPECT_EQ(RunLua<int>("return clicks"), 2);
 }
 
+TEST_F(Controls, AButtonCanShowItsStateBySwappingSprites) {
+    auto& button = Get<Button>("Button");
+    const auto& face = Get<Image>("Button");
+    Sprite* const own = face.GetSprite();
+    ASSERT_NE(own, nullptr);
+    const auto sprite = [] { return &Create<Sprite>(Create<Texture>(4, 4)); };
+    button.transition = Transition::Sprite;
+    button.sprites.pressed = sprite();
+    button.sprites.disabled = sprite();
+
+    Press(Middle("Button"));
+    EXPECT_EQ(face.OverrideSprite(), button.sprites.pressed.Get());
+    EXPECT_EQ(face.Tint(), Color(1, 1, 1, 1));
+    MoveTo({1, 1});
+    EXPECT_EQ(face.OverrideSprite(), nullptr);
+    Release({1, 1});
+    button.interactable = false;
+    button.ShowState();
+    EXPECT_EQ(face.OverrideSprite(), button.sprites.disabled.Get());
+    EXPECT_EQ(face.GetSprite(), own);
+}
+
 TEST_F(Controls, AGroupKeepsExactlyOneToggleOn) {
     std::vector<std::string> heard;
     for (const char* name : {"Low", "Medium", "High"})
@@ -102,8 +127,37 @@ TEST_F(Controls, ASliderFollowsPressesDragsAndKeys) {
     std::vector<float> heard;
     Get<Slider>("Count").onValueChanged.Add([&](float value) { heard.push_back(value); });
     Click(Middle("Count") + Vector2(track.width * 0.2f, 0));
-    for (Key key : {Key::Right, Key::Right, Key::Up, Key::Left}) PressKey(key);
+    for (Key key : {Key::Right, Key::Right, Key::Left}) PressKey(key);
     EXPECT_THAT(heard, ElementsAre(4, 5, 4));
+    PressKey(Key::Up);
+    EXPECT_THAT(heard, ElementsAre(4, 5, 4));
+    EXPECT_NE(Service<EventSystem>().Selected(), &At("Count"));
+}
+
+TEST_F(Controls, ArrowKeysGoToTheNearestUsableControlThatWay) {
+    for (const auto& [name, x, y] :
+         {std::tuple("A", 100, 100), {"B", 300, 120}, {"C", 700, 100}, {"D", 110, 400}, {"E", 300, 500}})
+        AddPanel(name, Rect(x, y, 50, 50)).AddComponent<Button>();
+    struct Case {
+        const char* from;
+        Key key;
+        const char* to;
+    };
+    const auto expectMoves = [this](std::initializer_list<Case> cases) {
+        for (const Case& step : cases) {
+            canvas.Owner().GetTransform().Find(step.from)->Owner().GetComponent<Button>()->Select();
+            PressKey(step.key);
+            EXPECT_EQ(Service<EventSystem>().Selected()->name, step.to) << step.from;
+        }
+    };
+    expectMoves({{"A", Key::Right, "B"},
+                 {"B", Key::Right, "C"},
+                 {"C", Key::Right, "C"},
+                 {"C", Key::Left, "B"},
+                 {"A", Key::Up, "D"},
+                 {"D", Key::Down, "A"}});
+    canvas.Owner().GetTransform().Find("B")->Owner().GetComponent<Button>()->interactable = false;
+    expectMoves({{"A", Key::Right, "C"}, {"D", Key::Right, "E"}});
 }
 
 TEST_F(Controls, ADropdownOpensScrollsChoosesAndCloses) {

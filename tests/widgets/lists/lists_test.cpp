@@ -5,6 +5,8 @@
 #include "support/list_cases.h"
 #include "support/logged.h"
 #include "widgets/lists/loop_list.h"
+#include "widgets/pages/scroll_page_view.h"
+#include "widgets/pages/scroll_page_view_cell.h"
 
 namespace tamrel {
 namespace {
@@ -199,6 +201,63 @@ TEST_F(Lists, APagedViewTurnsByDragWheelAndScript) {
     }
     EXPECT_EQ(Notes(),
               "OnSingleClickImmediately OnSingleClick OnSingleClickImmediately OnDoubleClick OnSingleClickImmediately");
+}
+
+TEST_F(Lists, TheUpwardListHandsItsRingToScriptsAndTakesItBack) {
+    Open("VerticalLoopScrollNew2", 20);
+    EXPECT_EQ(RunLua<std::string>(R"(local ring, shown = list.itemLink, {}
+        for place = 0, ring:GetLength() - 1 do shown[#shown + 1] = ring:GetItem(place).dataIndex end
+        return table.concat(shown, " "))"),
+              "1 2 3 4");
+    EXPECT_TRUE(RunLua<bool>(R"(local ring = list.itemLink
+        local top = ring:GetItem(3); ring:Delete(3); ring:Insert(top, 0); list.itemLink = ring
+        return list.itemLink:GetItem(0) == top and ring:Locate(top) == 0 and top.dataIndex == 1
+            and top.rect.anchoredPosition.y == 127 and list.itemLink:GetItem(1).dataIndex == 2)"));
+
+    const std::array<const char*, 2> failures[] = {
+        {"list.itemLink:GetItem(4)", "索引超出链表长度"},
+        {"LoopLink.New():Insert(list.itemLink:GetItem(0), 0)", "数据链表为空"},
+        {"list.itemLink = nil", "needs a LoopLink"}};
+    for (const auto& [script, message] : failures) {
+        const auto run = [this, script = script] { RunLua(script); };
+        EXPECT_THAT(run, testing::ThrowsMessage<Error>(testing::HasSubstr(message))) << script;
+    }
+    EXPECT_EQ(RunLua<int>("return list.itemLink:GetLength()"), 4);
+}
+
+TEST_F(Lists, APagedViewMakesItsCellsAnewAndGoesBackToTheStart) {
+    Open("ScrollPageViewEditor", 30);
+    auto& view = Find<ScrollPageView>("List");
+    const auto cells = [&] {
+        std::vector<Ref<SceneObject>> all;
+        for (Transform* part : view.content->Owner().GetComponentsInChildren<Transform>(true))
+            if (part != view.content.Get()) all.emplace_back(&part->Owner());
+        return all;
+    };
+    RunLua("list:ScrollToIndex(12, 0)");
+    Step();
+    const std::vector<Ref<SceneObject>> before = cells();
+    ASSERT_FALSE(before.empty());
+
+    view.ResetPos();
+    EXPECT_EQ(view.content->AnchoredPosition(), Vector2());
+    EXPECT_EQ(cells(), before);
+    Step();
+    ExpectSound(30);
+
+    view.ClearCells();
+    EXPECT_THAT(before, testing::Each(testing::IsNull()));
+    Step();
+    ExpectSound(30);
+
+    SceneObject& smaller = SceneObject::Clone(Find("List/templet_cell"), &Find("List").GetTransform());
+    RectTransform::Of(smaller)->SetSizeDelta({40, 40});
+    const std::vector<Ref<SceneObject>> made = cells();
+    view.Init(*smaller.GetComponent<ScrollPageViewCell>(), 30);
+    EXPECT_THAT(made, testing::Each(testing::IsNull()));
+    EXPECT_EQ(view.content->Size().y, 500);
+    Step();
+    EXPECT_EQ(RunLua<float>("return list:GetShownItemByIndexWithoutCheck(4).transform.sizeDelta.x"), 40);
 }
 
 TEST_F(Lists, SnapPagesFollowDragsBeyondTheirSensitivity) {

@@ -31,7 +31,8 @@ class Control : public UIComponent,
                 public PointerDownHandler,
                 public PointerUpHandler,
                 public SelectHandler,
-                public DeselectHandler {
+                public DeselectHandler,
+                public MoveHandler {
 public:
     Transition transition = Transition::Tint;
     Ref<Graphic> stateGraphic;  ///< The graphic on the same object, unless another is set.
@@ -57,7 +58,14 @@ public:
     void OnSelect(EventData& data) override;
     void OnDeselect(EventData& data) override;
 
+    /// An arrow key goes on to the next control that way. A control that takes the key along one axis itself leaves
+    /// only the other to this.
+    void OnMove(EventData& data) override { Navigate(data.direction); }
+
 protected:
+    /// Selects the usable control of the same canvas that lies nearest that way on the screen, if any.
+    void Navigate(Vector2 direction);
+
     /// Whether this pointer works the control.
     bool Takes(const PointerData& data) const { return data.button == PointerButton::Left && Usable(); }
 

@@ -137,7 +137,8 @@ void Dropdown::OnSubmit(EventData&) {
 }
 
 void Dropdown::OnMove(EventData& data) {
-    if (data.direction.y == 0 || !Usable()) return;
+    if (data.direction.y == 0) return Control::OnMove(data);
+    if (!Usable()) return;
     SetValue(Value() - int(data.direction.y));
     if (!popup) return;
     Close();

@@ -7,11 +7,7 @@ namespace tamrel {
 class Text;
 
 /// Shows one of several texts, and opens a list to choose another from.
-class Dropdown final : public Control,
-                       public PointerClickHandler,
-                       public SubmitHandler,
-                       public CancelHandler,
-                       public MoveHandler {
+class Dropdown final : public Control, public PointerClickHandler, public SubmitHandler, public CancelHandler {
 public:
     Ref<Text> caption;
 

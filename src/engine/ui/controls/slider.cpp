@@ -61,7 +61,8 @@ void TrackControl::OnDrag(PointerData& data) {
 
 void TrackControl::OnMove(EventData& data) {
     const float steps = data.direction[TrackAxis()] * (Reversed() ? -1.0f : 1.0f);
-    if (steps != 0 && Usable()) SetFraction(Fraction() + steps * KeyStep());
+    if (steps == 0) return Control::OnMove(data);
+    if (Usable()) SetFraction(Fraction() + steps * KeyStep());
 }
 
 float Slider::Limited(float wanted) const {

@@ -9,7 +9,7 @@ enum class TrackDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom }
 
 /// A control whose handle is dragged along a track, which is the handle's parent. A press beside the handle brings it
 /// there, and the arrow keys move it in steps.
-class TrackControl : public Control, public PotentialDragHandler, public DragHandler, public MoveHandler {
+class TrackControl : public Control, public PotentialDragHandler, public DragHandler {
 public:
     TrackDirection direction = TrackDirection::LeftToRight;
     Ref<RectTransform> handle;
