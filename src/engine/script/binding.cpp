@@ -70,12 +70,41 @@ int IsNull(lua_State* state) {
     return 1;
 }
 
-void PushMetatableFor(lua_State* state, const BoundClass& bound) {
-    constexpr luaL_Reg kMetamethods[] = {
-        {"__index", WithLuaEdge<GetMember>}, {"__newindex", WithLuaEdge<SetMember>}, {"__tostring", ToString}, {}};
+/// Makes `__index` from the members that are values (functions and numbers) and from the C function that reads
+/// properties. It is a Lua function, which the compiler follows: a method is then found without leaving Lua, and only
+/// a property costs a call into C. The call is a tail call, so an error still names the script's line.
+constexpr const char* kIndexMaker = R"(
+    local values, readProperty = ...
+    return function(self, name)
+        local value = values[name]
+        if value ~= nil then return value end
+        return readProperty(self, name)
+    end)";
+
+/// Pushes a table of the class's members that are values. Of two members with one name, the later one counts.
+void PushValues(lua_State* state, const BoundClass& bound) {
+    lua_createtable(state, 0, static_cast<int>(bound.members.size()));
+    for (const BoundClass::Member& member : bound.members) {
+        lua_pushstring(state, member.name);
+        if (member.property.info)
+            lua_pushnil(state);
+        else
+            lua_rawgeti(state, LUA_REGISTRYINDEX, member.value);
+        lua_rawset(state, -3);
+    }
+}
+
+void PushMetatableFor(lua_State* state, const BoundClass& bound, int indexMaker) {
+    constexpr luaL_Reg kMetamethods[] = {{"__newindex", WithLuaEdge<SetMember>}, {"__tostring", ToString}, {}};
     lua_createtable(state, 0, 5);
     PushPointer(state, &bound);
     luaL_setfuncs(state, kMetamethods, 1);
+    lua_rawgeti(state, LUA_REGISTRYINDEX, indexMaker);
+    PushValues(state, bound);
+    PushPointer(state, &bound);
+    lua_pushcclosure(state, WithLuaEdge<GetMember>, 1);
+    lua_call(state, 2, 1);
+    lua_setfield(state, -2, "__index");
     lua_pushboolean(state, false);
     lua_setfield(state, -2, "__metatable");
 }
@@ -86,6 +115,12 @@ const char* Intern(lua_State* state, const std::string& name) {
     const char* interned = lua_tostring(state, -1);
     luaL_ref(state, LUA_REGISTRYINDEX);
     return interned;
+}
+
+int MakeIndexMaker(lua_State* state) {
+    if (luaL_loadbuffer(state, kIndexMaker, std::strlen(kIndexMaker), "=binding"))
+        throw Error("{}", lua_tostring(state, -1));
+    return luaL_ref(state, LUA_REGISTRYINDEX);
 }
 
 int KeepNewTable(lua_State* state, const char* weakness = nullptr) {
@@ -106,7 +141,8 @@ Binding::Binding(LuaCore& core)
       core(core),
       objectBoxes(KeepNewTable(core.state)),
       sharedBoxes(KeepNewTable(core.state, "v")),
-      classes(KeepNewTable(core.state)) {
+      classes(KeepNewTable(core.state)),
+      indexMaker(MakeIndexMaker(core.state)) {
     for (const ValueType* type : {&kValueType<Vector3>, &kValueType<Vector2>, &kValueType<Color>,
                                   &kValueType<Quaternion>, &kValueType<Rect>, &kValueType<Vector4>}) {
         lua_getglobal(core.state, type->floats.name);
@@ -158,7 +194,7 @@ void Binding::PushFunction(const TypeInfo& type, const std::string& name) {
 
 void Binding::MakeInstanceMetatable(const BoundClass& bound) {
     const TypeInfo& type = bound.type;
-    PushMetatableFor(core.state, bound);
+    PushMetatableFor(core.state, bound, indexMaker);
     if (type.kind == TypeInfo::Kind::Shared) {
         lua_pushcfunction(core.state, LetGo);
         lua_setfield(core.state, -2, "__gc");
@@ -170,7 +206,7 @@ void Binding::MakeClassTable(const BoundClass& bound) {
     const TypeInfo& type = bound.type;
     lua_State* state = core.state;
     lua_newtable(state);
-    PushMetatableFor(state, bound);
+    PushMetatableFor(state, bound, indexMaker);
     lua_setmetatable(state, -2);
 
     lua_rawgeti(state, LUA_REGISTRYINDEX, classes);

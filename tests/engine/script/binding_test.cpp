@@ -89,7 +89,7 @@ TEST_F(Binding, NamesTheClassTheMemberAndWhatWasExpected) {
         {"grid.GetPath(io.stdout, 1)", "got userdata"},
         {"Cell.New(70000)", "Cell.New: argument 1 (x) is out of range: 70000"},
         {"Grid.Kind(true)", "Grid.Kind: takes (a string) or (a number)"},
-        {"return grid.nothing", "Grid has no member \"nothing\""},
+        {"return grid.nothing", "test:1: Grid has no member \"nothing\""},
         {"Grid.nothing = 1", "Grid has no member \"nothing\""},
         {"return Side.UP", "Side has no member \"UP\""},
         {"return Grid.side", "Grid.side: must be called"},
