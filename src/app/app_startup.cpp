@@ -57,6 +57,7 @@ void APPStartup::Start() {
     BigWorld::ResetValue = false;
     Loger::Init(Service<Host>().Folders().persistentData + "/log.l", true, {});
     GameRoot::Setup(&GetTransform());
+    Service<Device>().KeepScreenOn(true);
     ChunkLoader::beZip = true;
     Config::InitPath();
     EngineMainThreadDispatcher::Create();

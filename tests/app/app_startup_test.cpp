@@ -45,6 +45,12 @@ TEST_F(StartUp, AsksForTheConfigurationUntilItComesOrTheAppQuits) {
     EXPECT_EQ(server.Count("/config.ini"), 23u);
 }
 
+TEST_F(StartUp, KeepsTheScreenOnFromItsFirstFrame) {
+    EXPECT_FALSE(Service<Device>().KeepsScreenOn());
+    LaunchAgainstASilentServer();
+    EXPECT_TRUE(Service<Device>().KeepsScreenOn());
+}
+
 TEST_F(StartUp, NamesAMissingLocalConfiguration) {
     Launch();
     EXPECT_LOGGED("ConfigINI.ini");

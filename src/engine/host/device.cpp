@@ -14,6 +14,7 @@ void Change(bool& state, bool value, const Event<bool>& changed) {
 void Device::Attach(Display& attached) {
     display = &attached;
     display->SetTypingArea(typingArea);
+    display->AllowScreenSleep(!keepScreenOn);
 }
 
 void Device::Pump() {
@@ -49,6 +50,11 @@ ScreenOrientation Device::Orientation() const {
 void Device::SetOrientation(ScreenOrientation wanted) {
     using enum ScreenOrientation;
     if (wanted != AutoRotation) turnedOver = wanted == LandscapeRight || wanted == PortraitUpsideDown;
+}
+
+void Device::KeepScreenOn(bool on) {
+    keepScreenOn = on;
+    if (display) display->AllowScreenSleep(!on);
 }
 
 void Device::SetTypingArea(std::optional<Rect> area) {

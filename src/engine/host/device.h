@@ -35,6 +35,10 @@ public:
     ScreenOrientation Orientation() const;
     void SetOrientation(ScreenOrientation wanted);
 
+    /// Keeps the screen from dimming and locking while the player only watches. By default it may sleep.
+    bool KeepsScreenOn() const { return keepScreenOn; }
+    void KeepScreenOn(bool on);
+
     /// Where the caret is while text is being typed; an input method shows its candidates there.
     std::optional<Rect> TypingArea() const { return typingArea; }
     void SetTypingArea(std::optional<Rect> area);
@@ -52,6 +56,7 @@ private:
     bool turnedOver = false;
     bool focused = true;
     bool paused = false;
+    bool keepScreenOn = false;
     std::optional<Rect> typingArea;
     std::string clipboard;
 };
