@@ -139,6 +139,14 @@ TEST_F(StartUp, MovesTheNotchsPaddingWhenTheDeviceIsTurned) {
     ScreenAdapter::horizitalOff = 0;
 }
 
+TEST_F(StartUp, TurnsTheScreenToLandscapeWhenTheAppResumesInPortrait) {
+    LaunchAgainstASilentServer();
+    Service<Device>().SetScreenSize({720, 1280});
+    Replay("1 pause\n2 resume");
+    EXPECT_EQ(Service<Device>().ScreenSize(), glm::ivec2(1280, 720));
+    EXPECT_EQ(Service<Device>().Orientation(), ScreenOrientation::LandscapeLeft);
+}
+
 TEST_F(StartUp, FollowsTheIntroWhichIsFittedToTheScreen) {
     folder.Write("out/app/intro.ogv", EncodeTheora({32, 16, 5}, [](int, int, int) { return colors::kRed; }));
     for (const auto& [width, fit] : {std::pair(2340, VideoFit::Width), {2220, VideoFit::Height}}) {

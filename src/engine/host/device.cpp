@@ -49,7 +49,12 @@ ScreenOrientation Device::Orientation() const {
 
 void Device::SetOrientation(ScreenOrientation wanted) {
     using enum ScreenOrientation;
-    if (wanted != AutoRotation) turnedOver = wanted == LandscapeRight || wanted == PortraitUpsideDown;
+    if (wanted == AutoRotation) return;
+    turnedOver = wanted == LandscapeRight || wanted == PortraitUpsideDown;
+    if (wanted == Unknown) return;
+    const glm::ivec2 now = ScreenSize();
+    const bool landscape = wanted == LandscapeLeft || wanted == LandscapeRight;
+    if (landscape != (now.x >= now.y)) SetScreenSize({now.y, now.x});
 }
 
 void Device::KeepScreenOn(bool on) {

@@ -31,7 +31,8 @@ public:
     glm::ivec2 ScreenSize() const { return display ? display->Size() : size; }
     void SetScreenSize(glm::ivec2 wanted);
 
-    /// Follows the screen's shape. Which way up it is, a desktop cannot tell: that is as last asked for.
+    /// Follows the screen's shape. Which way up it is, a desktop cannot tell: that is as last asked for. Asking for
+    /// the other shape turns the screen, as a phone does.
     ScreenOrientation Orientation() const;
     void SetOrientation(ScreenOrientation wanted);
 
