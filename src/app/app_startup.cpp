@@ -83,7 +83,8 @@ void APPStartup::CheakUpdate() {
 void APPStartup::O_completed(const std::string& url, const HttpResponse& response) {
     if (!response.Succeeded()) {
         LogError("{}+错误或者不存在+{}", url, response.error);
-        if (!IsQuitting()) CheakUpdate();
+        // Once a copy has been read, another would be thrown away.
+        if (!IsQuitting() && !hasRemoteConfig) CheakUpdate();
         return;
     }
     if (std::exchange(hasRemoteConfig, true)) return LogInfo("the remote configuration has been read already");
