@@ -1,7 +1,6 @@
 #include "app/app_startup.h"
 
 #include "app/windows/ui_loading_temp.h"
-#include "base/clock.h"
 #include "base/interrupt.h"
 #include "core/config/app_config.h"
 #include "core/config/config.h"
@@ -13,6 +12,7 @@
 #include "core/lua/chunk_loader.h"
 #include "core/lua/lua_table_extend.h"
 #include "core/lua/my_lua_client.h"
+#include "core/timed_step.h"
 #include "engine/assets/built_in.h"
 #include "engine/host/host.h"
 #include "engine/io/http_client.h"
@@ -37,12 +37,6 @@ constexpr std::string_view kStoragePermission = "android.permission.WRITE_EXTERN
 
 bool IsQuitting() {
     return Engine::Current().ExitCode() || Interrupted();
-}
-
-void Timed(std::string_view label, FunctionRef<void()> step) {
-    const double start = Clock::Now();
-    step();
-    LogInfo("{}{:.4f}", label, Clock::Now() - start);
 }
 
 }  // namespace

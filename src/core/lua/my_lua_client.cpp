@@ -1,24 +1,15 @@
 #include "core/lua/my_lua_client.h"
 
-#include "base/clock.h"
 #include "base/file.h"
 #include "base/path.h"
 #include "core/config/config.h"
 #include "core/lua/chunk_loader.h"
+#include "core/timed_step.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/script_loop.h"
 
 namespace tamrel {
-namespace {
-
-void Timed(std::string_view label, FunctionRef<void()> step) {
-    const double start = Clock::Now();
-    step();
-    LogInfo("{}{:.4f}", label, Clock::Now() - start);
-}
-
-}  // namespace
 
 LuaMachine& MyLuaClient::Machine() {
     if (!newest || !newest->luaState) throw Error("no Lua machine is running");
