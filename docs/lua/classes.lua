@@ -1312,6 +1312,7 @@ LoopType = {
 ---@field SetMainCameraPos fun(x: number, y: number, z: number, lerp: number, smooth: boolean)
 ---@field GetMainCameraPos fun(): number, number, number
 ---@field GetNormalized fun(x: number, y: number, z: number): number, number, number
+---@field GetMapGridPosition fun(item: MapGridItem): number, number, number
 LuaAssist = {}
 
 ---@class LuaConstant

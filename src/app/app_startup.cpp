@@ -1,7 +1,6 @@
 #include "app/app_startup.h"
 
 #include "app/windows/ui_loading_temp.h"
-#include "base/clock.h"
 #include "base/interrupt.h"
 #include "core/config/app_config.h"
 #include "core/config/config.h"
@@ -13,6 +12,7 @@
 #include "core/lua/chunk_loader.h"
 #include "core/lua/lua_table_extend.h"
 #include "core/lua/my_lua_client.h"
+#include "core/timed_step.h"
 #include "engine/assets/built_in.h"
 #include "engine/host/host.h"
 #include "engine/io/http_client.h"
@@ -39,12 +39,6 @@ bool IsQuitting() {
     return Engine::Current().ExitCode() || Interrupted();
 }
 
-void Timed(std::string_view label, FunctionRef<void()> step) {
-    const double start = Clock::Now();
-    step();
-    LogInfo("{}{:.4f}", label, Clock::Now() - start);
-}
-
 }  // namespace
 
 void APPStartup::Awake() {
@@ -57,6 +51,7 @@ void APPStartup::Start() {
     BigWorld::ResetValue = false;
     Loger::Init(Service<Host>().Folders().persistentData + "/log.l", true, {});
     GameRoot::Setup(&GetTransform());
+    Service<Device>().KeepScreenOn(true);
     ChunkLoader::beZip = true;
     Config::InitPath();
     EngineMainThreadDispatcher::Create();
@@ -82,7 +77,8 @@ void APPStartup::CheakUpdate() {
 void APPStartup::O_completed(const std::string& url, const HttpResponse& response) {
     if (!response.Succeeded()) {
         LogError("{}+错误或者不存在+{}", url, response.error);
-        if (!IsQuitting()) CheakUpdate();
+        // Once a copy has been read, another would be thrown away.
+        if (!IsQuitting() && !hasRemoteConfig) CheakUpdate();
         return;
     }
     if (std::exchange(hasRemoteConfig, true)) return LogInfo("the remote configuration has been read already");

@@ -16,7 +16,7 @@ public:
     /// The scripts' root table; absent until they have started.
     static inline LuaTable gameAppLua;
 
-    /// Asks for the remote configuration until it arrives. The first copy to do so carries the chain on.
+    /// Asks for the remote configuration until a copy of it arrives, which carries the chain on.
     void CheakUpdate();
 
     /// "100" asks for the remote configuration once more.

@@ -7,18 +7,6 @@
 #include "base/text.h"
 
 namespace tamrel {
-namespace {
-
-const unsigned char* Unsigned(ByteView bytes) {
-    return reinterpret_cast<const unsigned char*>(bytes.data());
-}
-
-unsigned char* Writable(Bytes& bytes) {
-    return reinterpret_cast<unsigned char*>(bytes.data());
-}
-
-}  // namespace
-
 std::string ToHex(ByteView bytes) {
     constexpr std::string_view kDigits = "0123456789abcdef";
     std::string text;
@@ -32,7 +20,7 @@ std::string ToHex(ByteView bytes) {
 
 std::string ToBase64(ByteView bytes) {
     std::string text((bytes.size() + 2) / 3 * 4, '\0');
-    EVP_EncodeBlock(Writable(text), Unsigned(bytes), static_cast<int>(bytes.size()));
+    EVP_EncodeBlock(UnsignedBytes(text), UnsignedBytes(bytes), static_cast<int>(bytes.size()));
     return text;
 }
 
@@ -43,7 +31,8 @@ std::optional<Bytes> FromBase64(std::string_view text) {
     if (digits.size() % 4 != 0 || padding > 2 || (padding > 0 && digits.back() != '=')) return std::nullopt;
 
     Bytes bytes(digits.size() / 4 * 3, '\0');
-    if (EVP_DecodeBlock(Writable(bytes), Unsigned(digits), static_cast<int>(digits.size())) != std::ssize(bytes))
+    if (EVP_DecodeBlock(UnsignedBytes(bytes), UnsignedBytes(digits), static_cast<int>(digits.size())) !=
+        std::ssize(bytes))
         return std::nullopt;
     bytes.resize(bytes.size() - padding);
     return bytes;

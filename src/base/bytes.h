@@ -10,6 +10,14 @@ namespace tamrel {
 using Bytes = std::string;
 using ByteView = std::string_view;
 
+// For the C libraries, which take bytes as unsigned char.
+inline const unsigned char* UnsignedBytes(ByteView bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+inline unsigned char* UnsignedBytes(Bytes& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
 /// Two lower-case digits a byte.
 std::string ToHex(ByteView bytes);
 

@@ -5,6 +5,7 @@
 #include "world/big_world.h"
 #include "world/cameras/types.h"
 #include "world/effects/types.h"
+#include "world/grid/map_grid_item.h"
 #include "world/grid/types.h"
 #include "world/pipeline/types.h"
 #include "world/scenes/scene_bounds_cheaker.h"
@@ -61,11 +62,22 @@ void RegisterBigWorld(Registry& types) {
     types.Component<SceneTerrainWaterPainter>("SceneTerrainWaterPainter").HiddenFromScripts();
 }
 
+/// The core's accessors give scripts numbers in place of vectors; this one reads a cell of the map.
+void AddCellAccessor(Registry& types) {
+    const auto position = [](const MapGridItem& item, float& x, float& y, float& z) {
+        x = item.Position.x;
+        y = item.Position.y;
+        z = item.Position.z;
+    };
+    types.ExtendStatic("LuaAssist").Function("GetMapGridPosition", position, "item", "x", "y", "z");
+}
+
 }  // namespace
 
 void RegisterWorldTypes(Registry& types) {
     RegisterBigWorld(types);
     RegisterGridTypes(types);
+    AddCellAccessor(types);
     RegisterSpriteModelTypes(types);
     RegisterCameraTypes(types);
     RegisterPipelineTypes(types);

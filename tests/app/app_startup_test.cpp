@@ -1,6 +1,7 @@
 #include "app/app_fixture.h"
 #include "core/game_root.h"
 #include "core/lua/my_lua_client.h"
+#include "engine/io/preferences.h"
 #include "engine/render/camera.h"
 #include "support/media_files.h"
 #include "widgets/adapters/screen_adapter.h"
@@ -30,19 +31,38 @@ TEST_F(StartUp, RunsTheScriptsOnceThoughTheConfigurationComesTwiceAndHandsThemTh
     EXPECT_LT(glm::distance(Vector2(GameRoot::mainCamera->WorldToScreenPoint({1, 0, 2})), Vector2(690, 460)), 0.01);
 }
 
-TEST_F(StartUp, AsksForTheConfigurationUntilItComesOrTheAppQuits) {
+TEST_F(StartUp, AsksForTheConfigurationUntilACopyOfItHasCome) {
+    // Else the SDK would ask for a second copy.
+    Service<Preferences>().SetString("HASLOGIN", "1");
     server.Fail("/config.ini", {.status = 503}, 20);
     RunGame();
-    StepUntilLogged("has been read already");
     EXPECT_EQ(ClaimLogged("+错误或者不存在+"), 20);
 
     server.Fail("/config.ini", {.status = 503});
-    engine.Quit(0);
-    APPStartup::Instance->CheakUpdate();
+    APPStartup::Instance->onRequestPermissionsResult("100");
     StepUntilLogged("+错误或者不存在+", 21);
     Step(5);
     EXPECT_EQ(ClaimLogged("+错误或者不存在+"), 1);
-    EXPECT_EQ(server.Count("/config.ini"), 23u);
+    EXPECT_EQ(server.Count("/config.ini"), 22u);
+}
+
+TEST_F(StartUp, StopsAskingForTheConfigurationWhenTheAppQuits) {
+    server.Fail("/config.ini", {.status = 503}, HttpServer::kAlways);
+    Publish();
+    Launch();
+    StepUntilLogged("+错误或者不存在+", 3);
+    engine.Quit(0);
+    Step(5);
+    const size_t asked = server.Count("/config.ini");
+    Step(5);
+    EXPECT_EQ(server.Count("/config.ini"), asked);
+    ClaimLogged("+错误或者不存在+");
+}
+
+TEST_F(StartUp, KeepsTheScreenOnFromItsFirstFrame) {
+    EXPECT_FALSE(Service<Device>().KeepsScreenOn());
+    LaunchAgainstASilentServer();
+    EXPECT_TRUE(Service<Device>().KeepsScreenOn());
 }
 
 TEST_F(StartUp, NamesAMissingLocalConfiguration) {
@@ -131,6 +151,14 @@ TEST_F(StartUp, MovesTheNotchsPaddingWhenTheDeviceIsTurned) {
     Step();
     EXPECT_EQ(std::pair(ScreenAdapter::padding->left, ScreenAdapter::padding->right), std::pair(0, 40));
     ScreenAdapter::horizitalOff = 0;
+}
+
+TEST_F(StartUp, TurnsTheScreenToLandscapeWhenTheAppResumesInPortrait) {
+    LaunchAgainstASilentServer();
+    Service<Device>().SetScreenSize({720, 1280});
+    Replay("1 pause\n2 resume");
+    EXPECT_EQ(Service<Device>().ScreenSize(), glm::ivec2(1280, 720));
+    EXPECT_EQ(Service<Device>().Orientation(), ScreenOrientation::LandscapeLeft);
 }
 
 TEST_F(StartUp, FollowsTheIntroWhichIsFittedToTheScreen) {

@@ -33,6 +33,28 @@ TEST_F(LuaHost, FindsNoChunkOutsideTheScriptFolder) {
     EXPECT_TRUE(ChunkLoader::Read("source"));
 }
 
+TEST_F(LuaHost, WithTheDebuggerOnNamesChunksByTheirSourcesAndOffersItsClientAndSockets) {
+    Config::openLuaDebugger = true;
+    folder.Write("debugger/debugclient.lua", "return require 'socket.core'");
+    Config::zbsDir = folder / "debugger";
+    ChunkLoader::beZip = false;
+    WritePackaged("LuaSource/Lua/Main.lua", "client = require 'debugclient'");
+    const std::string view = WritePackaged("LuaSource/Lua/ui/View.lua", "return debug.getinfo(1, 'S').source");
+    const std::string broken = WritePackaged("LuaSource/Lua/Mgr/Broken.lua", "error 'x'");
+
+    EXPECT_TRUE(RunLua<bool>("return client.tcp ~= nil"));
+    EXPECT_EQ(RunLua<std::string>("return require 'ui.View'"), "@" + view);
+    EXPECT_FAILS(Lua().DoFile("Mgr/Broken"), broken + ":1: x");
+    EXPECT_FAILS(Lua().DoFile("Mgr/Missing"), "cannot open Mgr/Missing: No such file");
+}
+
+TEST_F(LuaHost, SaysWhenTheDebuggersFolderIsMissing) {
+    Config::openLuaDebugger = true;
+    Config::zbsDir = folder / "nowhere";
+    Lua();
+    EXPECT_LOGGED("its folder \"" + Config::zbsDir + "\" does not exist");
+}
+
 TEST_F(LuaHost, ReportsAMainThatIsMissingOrWrongAndStaysWithoutAnInstance) {
     SceneObject::New("First").AddComponent<MyLuaClient>();
     EXPECT_LOGGED("cannot open Main.lua: No such file or directory");

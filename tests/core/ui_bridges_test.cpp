@@ -1,5 +1,6 @@
 #include "bridge_fixture.h"
 #include "core/bridges/ui_bridging.h"
+#include "core/helpers/tool.h"
 #include "engine/host/device.h"
 #include "engine/ui/events/handlers.h"
 #include "engine/ui/layout/rect_transform.h"
@@ -118,6 +119,7 @@ TEST_F(Widgets, TakeNoInputWhileTheEventSystemIsDisabled) {
     for (const bool enabled : {true, false, true}) {
         RunLua(fmt::format("GameRoot.eventSystem.enabled = {}", enabled));
         Step();
+        EXPECT_EQ(Tool::IsPointerOverUIObject({640, 360, 0}), enabled);
         for (const auto kind : {DeviceEvent::Kind::PointerDown, DeviceEvent::Kind::PointerUp})
             Service<Device>().Post({.kind = kind, .position = {640, 360}});
         Step();

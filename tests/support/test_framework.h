@@ -65,7 +65,8 @@ private:
         AppConfig::isDecrypt = "0";
         AppConfig::AppstoreID.clear();
         AppConfig::logenable = false;
-        Config::openLuaSocket = false;
+        Config::openLuaSocket = Config::openLuaDebugger = false;
+        Config::zbsDir.clear();
         ChunkLoader::beZip = true;
         Messager::ClearEventDic();
     }

@@ -2,6 +2,8 @@
 
 #include "base/digest.h"
 #include "base/error.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/events/event_system.h"
 #include "engine/ui/events/raycast.h"
 
 namespace tamrel {
@@ -50,7 +52,7 @@ std::string Tool::fileToMD5(const std::string& fileName) {
 }
 
 bool Tool::IsPointerOverUIObject(Vector3 position) {
-    return Raycast(Vector2(position)).object != nullptr;
+    return !Service<EventSystem>().suspended && Raycast(Vector2(position)).object != nullptr;
 }
 
 }  // namespace tamrel

@@ -39,7 +39,7 @@ public:
     /// 32 lower-case hex digits. Any thread may call it.
     static std::string fileToMD5(const std::string& fileName);
 
-    /// Whether any graphic that takes hits lies under this screen point.
+    /// Whether any graphic that takes hits lies under this screen point. Never while the UI takes no input.
     static bool IsPointerOverUIObject(Vector3 position);
 };
 

@@ -7,10 +7,14 @@
 namespace tamrel {
 namespace {
 
-std::optional<Bytes> ReadUnder(const std::string& folder, const std::string& fileName) {
-    const std::optional<std::string> path = TryPathUnder(folder, fileName);
-    if (!path || !FileExists(*path)) return std::nullopt;
-    return ReadFile(*path);
+std::string LuaFileName(std::string_view name) {
+    return std::string(name) + (name.ends_with(".lua") ? "" : ".lua");
+}
+
+std::optional<std::string> ExistingUnder(const std::string& folder, const std::string& fileName) {
+    std::optional<std::string> path = TryPathUnder(folder, fileName);
+    if (path && !FileExists(*path)) path.reset();
+    return path;
 }
 
 }  // namespace
@@ -20,12 +24,22 @@ const std::string& ChunkLoader::GetOSDir() {
 }
 
 std::optional<Bytes> ChunkLoader::Read(std::string_view name) {
-    const std::string fileName = std::string(name) + (name.ends_with(".lua") ? "" : ".lua");
-    if (beZip) return ReadUnder(Config::persistentDataPath + "/" + GetOSDir() + "/luabyte", fileName + ".bytes");
+    const std::optional<std::string> path =
+        beZip ? ExistingUnder(Config::persistentDataPath + "/" + GetOSDir() + "/luabyte", LuaFileName(name) + ".bytes")
+              : FindSource(name);
+    if (!path) return std::nullopt;
+    return ReadFile(*path);
+}
 
+std::optional<std::string> ChunkLoader::FindSource(std::string_view name) {
     for (const std::string& folder : {Config::luaDir(), Config::tableDir()})
-        if (std::optional<Bytes> chunk = ReadUnder(folder, fileName)) return chunk;
+        if (std::optional<std::string> path = ExistingUnder(folder, LuaFileName(name))) return path;
     return std::nullopt;
+}
+
+std::string ChunkLoader::ChunkName(std::string_view name) {
+    if (!Config::openLuaDebugger) return std::string(name);
+    return FindSource(name).value_or(std::string(name));
 }
 
 }  // namespace tamrel

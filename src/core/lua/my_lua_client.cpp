@@ -1,23 +1,15 @@
 #include "core/lua/my_lua_client.h"
 
-#include "base/clock.h"
+#include "base/file.h"
 #include "base/path.h"
 #include "core/config/config.h"
 #include "core/lua/chunk_loader.h"
+#include "core/timed_step.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/script_loop.h"
 
 namespace tamrel {
-namespace {
-
-void Timed(std::string_view label, FunctionRef<void()> step) {
-    const double start = Clock::Now();
-    step();
-    LogInfo("{}{:.4f}", label, Clock::Now() - start);
-}
-
-}  // namespace
 
 LuaMachine& MyLuaClient::Machine() {
     if (!newest || !newest->luaState) throw Error("no Lua machine is running");
@@ -46,12 +38,20 @@ void MyLuaClient::Awake() {
 }
 
 void MyLuaClient::OpenLibs() {
+    // The debugger's client speaks to the debugger through sockets.
     luaState = std::make_unique<LuaMachine>(
-        LuaMachine::Options{.readChunk = &ChunkLoader::Read, .withSockets = Config::openLuaSocket});
-    if (Config::openLuaDebugger && !Config::zbsDir.empty()) {
-        const LuaTable package = luaState->FindTable("package");
-        package.Set("path", fmt::format("{};{}/?.lua", package.Get<std::string>("path"), Config::zbsDir));
-    }
+        LuaMachine::Options{.readChunk = &ChunkLoader::Read,
+                            .nameChunk = &ChunkLoader::ChunkName,
+                            .withSockets = Config::openLuaSocket || Config::openLuaDebugger});
+    if (Config::openLuaDebugger) ConnectDebugger();
+}
+
+/// Lets scripts require the debugger's client from its folder, to start it where they choose.
+void MyLuaClient::ConnectDebugger() {
+    if (!FolderExists(Config::zbsDir))
+        return LogWarning("the Lua debugger is switched on, but its folder \"{}\" does not exist", Config::zbsDir);
+    const LuaTable package = luaState->FindTable("package");
+    package.Set("path", fmt::format("{};{}/?.lua", package.Get<std::string>("path"), Config::zbsDir));
 }
 
 void MyLuaClient::Bind() {

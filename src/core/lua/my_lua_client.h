@@ -28,6 +28,7 @@ private:
     void OnDestroy() override;
 
     void OpenLibs();
+    void ConnectDebugger();
     void Bind();
     void StartLooper();
 

@@ -11,14 +11,6 @@
 namespace tamrel {
 namespace {
 
-const unsigned char* Raw(ByteView bytes) {
-    return reinterpret_cast<const unsigned char*>(bytes.data());
-}
-
-unsigned char* Into(Bytes& bytes) {
-    return reinterpret_cast<unsigned char*>(bytes.data());
-}
-
 int SizeOf(ByteView bytes) {
     return static_cast<int>(bytes.size());
 }
@@ -61,9 +53,11 @@ Bytes Cipher::Run(ByteView input, bool encrypt) const {
     const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     Bytes output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
     int body = 0, tail = 0;
-    Require(EVP_CipherInit_ex(context.get(), algorithm, nullptr, Raw(key), Raw(iv), encrypt), "the cipher is missing");
-    Require(EVP_CipherUpdate(context.get(), Into(output), &body, Raw(input), SizeOf(input)), "the text is too long");
-    Require(EVP_CipherFinal_ex(context.get(), Into(output) + body, &tail),
+    Require(EVP_CipherInit_ex(context.get(), algorithm, nullptr, UnsignedBytes(key), UnsignedBytes(iv), encrypt),
+            "the cipher is missing");
+    Require(EVP_CipherUpdate(context.get(), UnsignedBytes(output), &body, UnsignedBytes(input), SizeOf(input)),
+            "the text is too long");
+    Require(EVP_CipherFinal_ex(context.get(), UnsignedBytes(output) + body, &tail),
             "the padding does not check out: the key is wrong or the text is damaged");
     output.resize(body + tail);
     return output;
@@ -71,14 +65,14 @@ Bytes Cipher::Run(ByteView input, bool encrypt) const {
 
 Bytes RandomBytes(size_t count) {
     Bytes bytes(count, '\0');
-    Require(RAND_bytes(Into(bytes), SizeOf(bytes)), "the system has no random numbers");
+    Require(RAND_bytes(UnsignedBytes(bytes), SizeOf(bytes)), "the system has no random numbers");
     return bytes;
 }
 
 Bytes DeriveKey(ByteView passPhrase, ByteView salt, int iterations, size_t count) {
     Bytes key(count, '\0');
-    Require(PKCS5_PBKDF2_HMAC_SHA1(passPhrase.data(), SizeOf(passPhrase), Raw(salt), SizeOf(salt), iterations,
-                                   SizeOf(key), Into(key)),
+    Require(PKCS5_PBKDF2_HMAC_SHA1(passPhrase.data(), SizeOf(passPhrase), UnsignedBytes(salt), SizeOf(salt), iterations,
+                                   SizeOf(key), UnsignedBytes(key)),
             "no key can be derived from the pass phrase");
     return key;
 }

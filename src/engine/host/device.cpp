@@ -14,6 +14,7 @@ void Change(bool& state, bool value, const Event<bool>& changed) {
 void Device::Attach(Display& attached) {
     display = &attached;
     display->SetTypingArea(typingArea);
+    display->AllowScreenSleep(!keepScreenOn);
 }
 
 void Device::Pump() {
@@ -48,7 +49,17 @@ ScreenOrientation Device::Orientation() const {
 
 void Device::SetOrientation(ScreenOrientation wanted) {
     using enum ScreenOrientation;
-    if (wanted != AutoRotation) turnedOver = wanted == LandscapeRight || wanted == PortraitUpsideDown;
+    if (wanted == AutoRotation) return;
+    turnedOver = wanted == LandscapeRight || wanted == PortraitUpsideDown;
+    if (wanted == Unknown) return;
+    const glm::ivec2 now = ScreenSize();
+    const bool landscape = wanted == LandscapeLeft || wanted == LandscapeRight;
+    if (landscape != (now.x >= now.y)) SetScreenSize({now.y, now.x});
+}
+
+void Device::KeepScreenOn(bool on) {
+    keepScreenOn = on;
+    if (display) display->AllowScreenSleep(!on);
 }
 
 void Device::SetTypingArea(std::optional<Rect> area) {

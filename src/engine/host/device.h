@@ -31,9 +31,14 @@ public:
     glm::ivec2 ScreenSize() const { return display ? display->Size() : size; }
     void SetScreenSize(glm::ivec2 wanted);
 
-    /// Follows the screen's shape. Which way up it is, a desktop cannot tell: that is as last asked for.
+    /// Follows the screen's shape. Which way up it is, a desktop cannot tell: that is as last asked for. Asking for
+    /// the other shape turns the screen, as a phone does.
     ScreenOrientation Orientation() const;
     void SetOrientation(ScreenOrientation wanted);
+
+    /// Keeps the screen from dimming and locking while the player only watches. By default it may sleep.
+    bool KeepsScreenOn() const { return keepScreenOn; }
+    void KeepScreenOn(bool on);
 
     /// Where the caret is while text is being typed; an input method shows its candidates there.
     std::optional<Rect> TypingArea() const { return typingArea; }
@@ -52,6 +57,7 @@ private:
     bool turnedOver = false;
     bool focused = true;
     bool paused = false;
+    bool keepScreenOn = false;
     std::optional<Rect> typingArea;
     std::string clipboard;
 };

@@ -33,6 +33,9 @@ public:
     /// Turns typing on, with an input method's candidates next to the given screen rectangle, or off.
     virtual void SetTypingArea(std::optional<Rect>) {}
 
+    /// Whether the screen may dim and lock while nobody uses the program.
+    virtual void AllowScreenSleep(bool) {}
+
     /// Nothing when there is no system clipboard.
     virtual std::optional<std::string> ReadClipboard() const { return std::nullopt; }
     virtual void WriteClipboard(const std::string&) {}

@@ -26,6 +26,8 @@ struct Library {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        // As any program's, until it asks to keep the screen on.
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         // Left to itself, SDL falls back on a driver that shows nothing. The environment can still name another.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
@@ -100,6 +102,8 @@ public:
     }
 
     void WriteClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+
+    void AllowScreenSleep(bool allowed) override { allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); }
 
 private:
     void Measure() {

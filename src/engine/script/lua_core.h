@@ -47,9 +47,11 @@ public:
     void Release(int reference);
 
     std::optional<Bytes> ReadChunk(std::string_view name) const { return readChunk ? readChunk(name) : std::nullopt; }
+    std::string ChunkName(std::string_view name) const { return nameChunk ? nameChunk(name) : std::string(name); }
 
     lua_State* state;
     Callback<std::optional<Bytes>(std::string_view)> readChunk;
+    Callback<std::string(std::string_view)> nameChunk;
     std::unique_ptr<Binding> binding;
 
 private:

@@ -47,7 +47,7 @@ int SearchChunks(lua_State* state) {
     std::string name = luaL_checkstring(state, 1);
     std::ranges::replace(name, '.', '/');
     if (const std::optional<Bytes> chunk = core.ReadChunk(name))
-        PushChunk(state, *chunk, name + ".lua");
+        PushChunk(state, *chunk, core.ChunkName(name + ".lua"));
     else
         lua_pushstring(state, SearchError(name).c_str());
     return 1;
@@ -67,6 +67,7 @@ Value Take(LuaCore& core, FunctionRef<void()> push) {
 
 LuaMachine::LuaMachine(Options options) : core(std::make_shared<LuaCore>()) {
     core->readChunk = std::move(options.readChunk);
+    core->nameChunk = std::move(options.nameChunk);
     core->Protect([&] {
         luaL_openlibs(core->state);
         OpenScriptModules(core->state, options.withSockets);
@@ -103,7 +104,7 @@ LuaFunction LuaMachine::Load(ByteView chunk, std::string_view name) const {
 void LuaMachine::DoFile(std::string_view name) const {
     const std::optional<Bytes> chunk = core->ReadChunk(name);
     if (!chunk) throw ScriptError("cannot open {}: No such file or directory{}", name, SearchError(name));
-    Load(*chunk, name).Call();
+    Load(*chunk, core->ChunkName(name)).Call();
 }
 
 LuaTable LuaMachine::Globals() const {

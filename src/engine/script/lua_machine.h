@@ -19,6 +19,8 @@ public:
         /// Gives the bytes of the chunk with this name ("Mgr/GameApp", "Main.lua"), or nothing. It serves `DoFile`,
         /// and `require` before Lua's own searchers do.
         Callback<std::optional<Bytes>(std::string_view name)> readChunk;
+        /// What messages, tracebacks and debuggers call the chunk of this name. Left empty, the name itself.
+        Callback<std::string(std::string_view name)> nameChunk;
         bool withSockets = false;
     };
 

@@ -81,6 +81,24 @@ TEST_F(DeviceTest, OrientationFollowsTheShapeAndTheSideAskedFor) {
     EXPECT_FAILS(device.SetScreenSize({0, 10}), "got 0x10");
 }
 
+TEST_F(DeviceTest, AskingForTheOtherShapeTurnsTheScreen) {
+    using enum ScreenOrientation;
+    const struct {
+        ScreenOrientation wanted;
+        glm::ivec2 size;
+        ScreenOrientation seen;
+    } cases[] = {{Portrait, {720, 1280}, Portrait},
+                 {AutoRotation, {720, 1280}, Portrait},
+                 {PortraitUpsideDown, {720, 1280}, PortraitUpsideDown},
+                 {LandscapeRight, {1280, 720}, LandscapeRight}};
+    device.SetScreenSize({1280, 720});
+    for (const auto& [wanted, size, seen] : cases) {
+        device.SetOrientation(wanted);
+        EXPECT_EQ(device.ScreenSize(), size);
+        EXPECT_EQ(device.Orientation(), seen);
+    }
+}
+
 TEST(Replays, NameTheLineOfAMistake) {
     const std::pair<const char*, const char*> cases[] = {
         {"click 1 2", "line 1: expected a frame's number"}, {"\n1 tap 1 2", "line 2: expected an event"},

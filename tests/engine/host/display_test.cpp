@@ -2,6 +2,7 @@
 #include <thread>
 
 #include <GLES3/gl3.h>
+#include <SDL.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -107,6 +108,18 @@ TEST(Displays, AWindowReceivesARealClickAndKey) {
 
     device.SetClipboard("剪贴板");
     EXPECT_EQ(window->ReadClipboard(), "剪贴板");
+}
+
+TEST(Displays, AWindowLetsTheScreenSleepUntilTheDeviceKeepsItOn) {
+    const VirtualDesktop desktop;
+    const auto window = OpenWindow({64, 32});
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    Device device;
+    device.KeepScreenOn(true);
+    device.Attach(*window);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    device.KeepScreenOn(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }
 
 }  // namespace

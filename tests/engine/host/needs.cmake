@@ -1,1 +1,1 @@
-tamrel_link_packages(host_tests PRIVATE glesv2)
+tamrel_link_packages(host_tests PRIVATE glesv2 sdl2)

@@ -70,6 +70,16 @@ TEST_F(AudioPool, AMasterVolumeCapsItsKindAndReplacesTheVolumeOfWhatPlays) {
     }
 }
 
+TEST_F(AudioPool, APlayerGivenTheClipThatItHoldsNoLongerEndsByItself) {
+    AudioPlayItem& effect = PlayEffect();
+    StepSeconds(0.5, 0.25);
+    effect.Set2DProperty("ui/click", 0.8f, AudioPlayItem::kOnce, 0, 1);
+    StepSeconds(3, 0.25);
+    EXPECT_NE(&audio.GetEffectAudio(), &effect);
+    effect.PutPool();
+    EXPECT_EQ(&audio.GetEffectAudio(), &effect);
+}
+
 TEST_F(AudioPool, PlayersOutliveAReset) {
     SetGlobal("player", &PlayEffect());
     RunLua("AudioSystem.Reset() assert(AudioSystem.Instance == nil) player:PutPool()");
