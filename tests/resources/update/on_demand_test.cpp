@@ -59,11 +59,9 @@ TEST_F(OnDemand, AFileDeletedOrCutShortSinceItArrivedComesAgainAtTheNextStart) {
     AwaitSettled("lazy/a");
     RemoveFile(Local("lazy/a"));
     WriteFile(Local("shipped"), "cut");
-    const size_t before = server.Count(content.PathOf("shipped", body));
-
     Update();
     EXPECT_NE(Downloads().GetVersionFileObject("lazy/a"), nullptr);
-    EXPECT_EQ(server.Count(content.PathOf("shipped", body)), before + 1);
+    EXPECT_EQ(server.Count(content.PathOf("shipped", body)), 1u);
     EXPECT_EQ(ReadFile(Local("shipped")), body);
     EXPECT_FALSE(Downloads().GetLocalVersion("shipped")->zipLoad);
 }
