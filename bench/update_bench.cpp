@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "base/path.h"
 #include "core/config/config.h"
 #include "engine/runtime/runtime.h"
 #include "net_platform/desktop/desktop_host.h"
@@ -69,6 +70,8 @@ void UnchangedStart(benchmark::State& state) {
         const std::string name = fmt::format("models/role/{}/body_{}.tamrel", i / 100, i);
         records.push_back({Md5Of(name), name, 1000, i % 2 == 0, i});
         table.AddDicObject(std::make_shared<VersionFileObject>(records.back()));
+        // The check looks for each file, and fetches one that is missing.
+        WriteFile(PathUnder(Config::PlatformFolder(), name), Bytes(1000, 'x'));
     }
     table.SaveFile();
     rig.folder.Write("server/v.vip1", WriteVersionList(records));

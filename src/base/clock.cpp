@@ -17,11 +17,17 @@ int64_t Nanoseconds() {
 
 // All in nanoseconds.
 std::atomic<int64_t> origin = Nanoseconds<std::chrono::steady_clock>();
-std::atomic<int64_t> manualElapsed, manualUnix;
+std::atomic<int64_t> manualElapsed, manualUnix, manualStepPerRead;
 std::atomic<bool> manual;
 
 int64_t Elapsed() {
-    return manual ? manualElapsed.load() : Nanoseconds<std::chrono::steady_clock>() - origin;
+    if (!manual) return Nanoseconds<std::chrono::steady_clock>() - origin;
+    const int64_t step = manualStepPerRead;
+    return step ? manualElapsed += step : manualElapsed.load();
+}
+
+int64_t NanosecondsOf(double seconds) {
+    return std::llround(seconds * kPerSecond);
 }
 
 }  // namespace
@@ -41,14 +47,19 @@ ManualClock::ManualClock() {
 }
 
 ManualClock::~ManualClock() {
+    manualStepPerRead = 0;
     origin = Nanoseconds<std::chrono::steady_clock>() - manualElapsed;
     manual = false;
 }
 
 void ManualClock::Advance(double seconds) {
-    const int64_t step = std::llround(seconds * kPerSecond);
+    const int64_t step = NanosecondsOf(seconds);
     manualElapsed += step;
     manualUnix += step;
+}
+
+void ManualClock::AdvanceOnEachRead(double seconds) {
+    manualStepPerRead = NanosecondsOf(seconds);
 }
 
 void ManualClock::SetUnixMilliseconds(int64_t milliseconds) {

@@ -24,6 +24,9 @@ public:
 
     void Advance(double seconds);
 
+    /// From now on, each reading of `Clock::Now` first moves the clock on by this much, as work that takes time would.
+    void AdvanceOnEachRead(double seconds);
+
     /// Sets the time of day, as a user might; `Clock::Now` is not affected.
     void SetUnixMilliseconds(int64_t milliseconds);
 };

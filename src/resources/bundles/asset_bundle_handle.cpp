@@ -1,6 +1,7 @@
 #include "resources/bundles/asset_bundle_handle.h"
 
 #include "resources/bundles/asset_bundle_mgr.h"
+#include "resources/update/packet_down_load_mgr.h"
 
 namespace tamrel {
 
@@ -14,6 +15,8 @@ void AssetBundleHandle::AddAbCallBack(const Listener& callback) {
 }
 
 void AssetBundleHandle::StartSyncAB() {
+    // What is there now is read. A newer file is fetched all the same, for those who wait and for the next start.
+    if (PacketDownLoadMgr::Instance().GetVersionFileObject(path)) StartLoadAB();
     const std::optional<Source> source = FindSource();
     if (!source) return LogError("{}     ab包不存在", LocalFile());
     triedSync = true;

@@ -20,7 +20,8 @@ public:
     void AddAbCallBack(const Listener& callback);
     void RemoveAbCallBack(const Listener& callback) { loadFinish.Remove(callback); }
 
-    /// Reads the file now. It is not downloaded for this.
+    /// Reads the file that is there now. One that is still to be downloaded is read once it has arrived, and runs the
+    /// callbacks then.
     void StartSyncAB();
 
     /// Only the first call counts.

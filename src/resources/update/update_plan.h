@@ -17,7 +17,7 @@ struct UpdatePlan {
     std::vector<VersionRecord> relocated;
 
     /// Changes nothing, and fails when the list cannot be read. A name that would leave the platform folder is logged
-    /// and left out.
+    /// and left out. A file whose record is current but which is missing, or has another size, counts as changed.
     static UpdatePlan Compare(ByteView versionList, const VersionTable& local, bool skipNeeded);
 
 private:

@@ -61,7 +61,11 @@ void VersionTable::WriteAll() {
         for (const auto& [name, record] : entries) record->S(writer, true);
         return header.count;
     });
-    WriteFile(savePath, writer.View());
+    FileReplacement file(savePath);
+    file.Append(writer.View());
+    // After a power cut an empty table would stand for an empty device, and everything would be fetched again.
+    file.Sync();
+    file.Commit();
     written = Extent{count, writer.Size()};
 }
 

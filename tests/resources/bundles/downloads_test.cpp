@@ -47,5 +47,25 @@ TEST_P(BundleDownloads, AFileOfAPackagedPackIsReadInPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BundleDownloads, testing::Bool());
 
+using SynchronousRequest = StreamingTest;
+
+TEST_F(SynchronousRequest, ReadsWhatIsThereAndFetchesAFileStillToComeForLater) {
+    const Bytes stale = BundleBytes("hero", {{"old.txt", "old"}}), fresh = BundleBytes("hero");
+    for (const bool hasOldCopy : {false, true}) {
+        Publish({{"hero.tamrel", fresh}});
+        if (hasOldCopy) WriteFile(Local("hero.tamrel"), stale);
+        const auto handle = AssetBundleMgr::Instance().LoadABHandle("hero.tamrel", true);
+        EXPECT_EQ(handle->IsDone(), hasOldCopy);
+        EXPECT_EQ(ClaimLogged("ab包不存在"), hasOldCopy ? 0 : 1);
+
+        int calls = 0;
+        handle->AddAbCallBack([&](AssetBundleHandle&) { ++calls; });
+        StepUntil([&] { return !PacketDownLoadMgr::Instance().GetVersionFileObject("hero.tamrel") && calls == 1; });
+        EXPECT_EQ(ReadFile(Local("hero.tamrel")), fresh) << hasOldCopy;
+        EXPECT_EQ(server.Count(UrlOf("hero.tamrel")), 1u) << hasOldCopy;
+        RemoveFile(Local("hero.tamrel"));
+    }
+}
+
 }  // namespace
 }  // namespace tamrel

@@ -87,6 +87,31 @@ TEST_F(TexturePackTest, ATextureGoesThreeSecondsAfterItsLastUserUnlessItIsAskedF
     EXPECT_EQ(server.Count(UrlOf(kPack)), 1u);
 }
 
+TEST_F(TexturePackTest, AFrameDestroysIdleTexturesForAboutThreeMillisecondsAndAtLeastOne) {
+    constexpr int kCount = 100;
+    Publish({});
+    std::map<int, TestFrame> tiles;
+    for (int key = 0; key < kCount; ++key) tiles[key] = {Picture(1, 1)};
+    WriteLocalPack(Config::PlatformFolder(), "Tiles0", tiles);
+    std::vector<Entry> entries;
+    for (int key = 0; key < kCount; ++key) entries.push_back(Load(key));
+    const auto left = [&] {
+        return std::ranges::count_if(entries, [](const Entry& entry) { return entry->texture2D; });
+    };
+
+    for (const Entry& entry : entries) entry->RemoveObjectRef(user);
+    clock.Advance(TextureItemEngine::kKeepSeconds + 1);
+    for (const double step : {0.001, 0.0}) {
+        // Each destruction seems to take a millisecond, and then none.
+        clock.AdvanceOnEachRead(step);
+        const auto before = left();
+        Step(1, 0);
+        EXPECT_GE(before - left(), 1) << step;
+        EXPECT_LE(before - left(), step > 0 ? 4 : kCount) << step;
+    }
+    EXPECT_EQ(left(), 0);
+}
+
 TEST_F(TexturePackTest, ABadAnswerIsAskedForAgainAndNeverWritten) {
     PublishTiles(6);
     const HttpFault faults[] = {

@@ -54,6 +54,18 @@ TEST_F(OnDemand, AFileArrivesThroughBadAnswersAndIsNotPendingAtTheNextStart) {
     EXPECT_NE(Downloads().GetVersionFileObject("lazy/b"), nullptr);
 }
 
+TEST_F(OnDemand, AFileDeletedOrCutShortSinceItArrivedComesAgainAtTheNextStart) {
+    Ask("lazy/a", Downloads().imList);
+    AwaitSettled("lazy/a");
+    RemoveFile(Local("lazy/a"));
+    WriteFile(Local("shipped"), "cut");
+    Update();
+    EXPECT_NE(Downloads().GetVersionFileObject("lazy/a"), nullptr);
+    EXPECT_EQ(server.Count(content.PathOf("shipped", body)), 1u);
+    EXPECT_EQ(ReadFile(Local("shipped")), body);
+    EXPECT_FALSE(Downloads().GetLocalVersion("shipped")->zipLoad);
+}
+
 TEST_F(OnDemand, CopiesOfARecordDownloadSideBySideAndCallBackOnce) {
     server.Fail(pathOfA, {.stallAfter = 500}, 3);
     for (int i = 0; i < 3; ++i) Ask("lazy/a", Downloads().imList1);
