@@ -63,6 +63,17 @@ Value Take(LuaCore& core, FunctionRef<void()> push) {
     return value;
 }
 
+/// Scripts come through the chunk reader and from the modules built in, never from a folder of the machine: with
+/// empty paths, the standard searchers find no Lua file and no native library, in the working folder or elsewhere.
+void KeepRequireToOwnModules(lua_State* state) {
+    lua_getglobal(state, "package");
+    lua_pushliteral(state, "");
+    lua_setfield(state, -2, "path");
+    lua_pushliteral(state, "");
+    lua_setfield(state, -2, "cpath");
+    lua_pop(state, 1);
+}
+
 }  // namespace
 
 LuaMachine::LuaMachine(Options options) : core(std::make_shared<LuaCore>()) {
@@ -70,6 +81,7 @@ LuaMachine::LuaMachine(Options options) : core(std::make_shared<LuaCore>()) {
     core->nameChunk = std::move(options.nameChunk);
     core->Protect([&] {
         luaL_openlibs(core->state);
+        KeepRequireToOwnModules(core->state);
         OpenScriptModules(core->state, options.withSockets);
         lua_register(core->state, "print", Print);
         AddChunkSearcher();

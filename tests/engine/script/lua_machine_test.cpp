@@ -1,8 +1,11 @@
+#include <filesystem>
 #include <map>
 #include <thread>
 
+#include <fmt/core.h>
 #include <lua.hpp>
 
+#include "support/temp_folder.h"
 #include "support/test_engine.h"
 
 namespace tamrel {
@@ -58,6 +61,15 @@ TEST_F(Machine, ReadsChunksThroughItsHookAfterThePreloadedModules) {
     EXPECT_FAILS(machine.DoFile("Bad"), "Bad:1:");
     EXPECT_FAILS(machine.DoFile("Gone"), "cannot open Gone: No such file or directory");
     EXPECT_FAILS(machine.Load("require 'a.b'", "x").Call(), "no chunk 'a/b'");
+}
+
+TEST_F(Machine, RequiresNoFileOfTheMachineNorOfTheWorkingFolder) {
+    const TempFolder folder;
+    folder.Write("planted.lua", "return 'ran'");
+    std::filesystem::current_path(folder.Path());
+    for (const char* module : {"planted", "socket.core"})
+        EXPECT_FAILS(RunLua(fmt::format("require '{}'", module)), fmt::format("module '{}' not found", module))
+            << module;
 }
 
 TEST_F(Machine, LetsAnotherThreadDropAReference) {
