@@ -12,7 +12,7 @@ void EventTriggerAssistTest::SetEvent(SceneObject& object, EventType type, Callb
 }
 
 void EventTriggerAssistTest::SetEvent(SceneObject& object, EventType type, Callback<void(SceneObject&)> callback) {
-    SetEventBackData(object, type, [callback, object = Ref(object)](EventData&) {
+    SetEventBackData(object, type, [callback = std::move(callback), object = Ref(object)](EventData&) {
         if (callback && object) callback(*object);
     });
 }
@@ -24,7 +24,7 @@ void EventTriggerAssistTest::SetEventBackData(SceneObject& object, EventType typ
 
 EventTrigger& EventTriggerAssistTest::SetTriggerEvent(SceneObject& object, EventType type,
                                                       Callback<void(PointerData*)> callback) {
-    SetEventBackData(object, type, [callback](EventData& data) {
+    SetEventBackData(object, type, [callback = std::move(callback)](EventData& data) {
         if (callback) callback(dynamic_cast<PointerData*>(&data));
     });
     return *object.GetComponent<EventTrigger>();

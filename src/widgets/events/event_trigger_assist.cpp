@@ -45,13 +45,13 @@ void EventTriggerAssist::SetEventBackData(SceneObject& object, EventType type, D
 }
 
 void EventTriggerAssist::SetObjEvent(SceneObject& object, EventType type, Callback<void(SceneObject&)> callback) {
-    TriggerOf(object).Add(type, [callback, object = Ref(object)](EventData&) {
+    TriggerOf(object).Add(type, [callback = std::move(callback), object = Ref(object)](EventData&) {
         if (callback && object) callback(*object);
     });
 }
 
 void EventTriggerAssist::SetSingleClickEvent(SceneObject& object, EventType type, Action callback) {
-    TriggerOf(object).Add(type, [callback](EventData&) {
+    TriggerOf(object).Add(type, [callback = std::move(callback)](EventData&) {
         if (callback) callback();
     });
 }
@@ -60,7 +60,7 @@ EventTrigger& EventTriggerAssist::SetTriggerEvent(SceneObject& object, EventType
                                                   Callback<void(PointerData*)> callback) {
     EventTrigger& trigger = TriggerOf(object);
     trigger.Remove(type);
-    trigger.Add(type, [callback](EventData& data) {
+    trigger.Add(type, [callback = std::move(callback)](EventData& data) {
         if (callback) callback(dynamic_cast<PointerData*>(&data));
     });
     return trigger;

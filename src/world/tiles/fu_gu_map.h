@@ -21,7 +21,10 @@ public:
 private:
     /// What the first map brings with it.
     struct Background {
-        FlatLayer ground{2}, smallTiles{1};
+        // Built by a constructor, not member initialisers, so that the type is complete where the optional is declared.
+        Background() : ground(2), smallTiles(1) {}
+
+        FlatLayer ground, smallTiles;
         TileLoader loader;
     };
 
