@@ -60,10 +60,14 @@ EventTrigger& EventTriggerAssist::SetTriggerEvent(SceneObject& object, EventType
                                                   Callback<void(PointerData*)> callback) {
     EventTrigger& trigger = TriggerOf(object);
     trigger.Remove(type);
-    trigger.Add(type, [callback = std::move(callback)](EventData& data) {
-        if (callback) callback(dynamic_cast<PointerData*>(&data));
-    });
+    trigger.Add(type, ForPointer(std::move(callback)));
     return trigger;
+}
+
+EventTriggerAssist::DataCallback EventTriggerAssist::ForPointer(Callback<void(PointerData*)> callback) {
+    return [callback = std::move(callback)](EventData& data) {
+        if (callback) callback(dynamic_cast<PointerData*>(&data));
+    };
 }
 
 void EventTriggerAssist::SetHorizontalDragEvent(SceneObject& object, int dragType, Callback<void(Vector2)> callback) {
