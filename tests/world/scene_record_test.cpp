@@ -23,6 +23,36 @@ TEST_F(SceneRecords, StayCachedForThirtySecondsAfterTheyClose) {
     }
 }
 
+TEST_F(SceneRecords, CopyEveryStoredLightValueOntoTheLight) {
+    const EngineLight record{.type = LightType::Directional,
+                             .pos = {1, 2, 3},
+                             .Color = {1, 0.5f, 0, 1},
+                             .Range = 1,
+                             .SpotAngle = 2,
+                             .Intensity = 3,
+                             .bounceIntensity = 4,
+                             .renderMode = LightRenderMode::PerVertex,
+                             .shadows = LightShadows::Soft,
+                             .shadowBias = 5,
+                             .shadowNormalBias = 6,
+                             .shadowNearPlane = 7,
+                             .shadowStrength = 8,
+                             .layerMask = 9};
+    Light& light = SceneObject::New("sun").AddComponent<Light>();
+    record.ValueToEngine(&light);
+    record.ValueToEngine(nullptr);
+
+    EXPECT_THAT((std::vector{light.range, light.spotAngle, light.intensity, light.bounceIntensity, light.shadowBias,
+                             light.shadowNormalBias, light.shadowNearPlane, light.shadowStrength}),
+                ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_EQ(light.GetTransform().Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(light.type, LightType::Directional);
+    EXPECT_EQ(light.color, (Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(light.renderMode, LightRenderMode::PerVertex);
+    EXPECT_EQ(light.shadows, LightShadows::Soft);
+    EXPECT_EQ(light.cullingMask, 9);
+}
+
 TEST_F(SceneRecords, ReportTheBoxesThatThePlayerEntersAndLeaves) {
     SceneObject& object = SceneObject::New("player");
     object.AddComponent<SceneBoundsCheaker>();

@@ -41,6 +41,13 @@ void MapGridView::Awake() {
 }
 
 void MapGridView::Open() {
+    const std::shared_ptr<const MapShowGrid> grid = ReadGrid();
+    show->gridAll = grid;
+    ClearMarks(grid->Length());
+    ShowCells(*grid);
+}
+
+std::shared_ptr<const MapShowGrid> MapGridView::ReadGrid() const {
     if (widthPixels < kCellWidth) throw Error("a map is at least {} pixels wide, not {}", kCellWidth, widthPixels);
     const Bytes cells = ReadPacked(walkabilityFile);
     const Bytes heights = heightFile.empty() ? Bytes() : ReadPacked(heightFile);
@@ -50,20 +57,24 @@ void MapGridView::Open() {
         throw Error("{}: has {} cells, not {} x {}", walkabilityFile, cells.size(), columns, rows);
     if (heights.size() % kHeightRecordSize != 0) throw Error("{}: ends within a record", heightFile);
     Within(walkabilityFile, [&] { RequirePictureSize(columns, rows); });
+    return std::make_shared<MapShowGrid>(widthPixels, rows * kCellHeight, cells, heights);
+}
 
-    const auto grid = std::make_shared<MapShowGrid>(widthPixels, rows * kCellHeight, cells, heights);
-    show->gridAll = grid;
+void MapGridView::ClearMarks(int cellCount) {
     for (const Ref<MapShowMonsterGrid>& marker : show->monsterItemList)
         if (marker) Destroy(&marker->Owner());
-    show->monsterItemList.assign(grid->Length(), nullptr);
+    show->monsterItemList.assign(cellCount, nullptr);
     show->linePointList.clear();
     show->pointToGrid = anchor = nullptr;
     selection.clear();
-    selected.assign(grid->Length(), false);
-    colors = Create<Texture>(grid->width, grid->height);
+    selected.assign(cellCount, false);
+}
+
+void MapGridView::ShowCells(const MapShowGrid& grid) {
+    colors = Create<Texture>(grid.width, grid.height);
     colors->filter = Filter::Point;
-    for (int i = 0; i < grid->Length(); ++i) Paint(*grid->GetItem(i), false);
-    const Vector3 corner = grid->CornerOf(grid->width, 0);
+    for (int i = 0; i < grid.Length(); ++i) Paint(*grid.GetItem(i), false);
+    const Vector3 corner = grid.CornerOf(grid.width, 0);
     const Rect area = Rect::Between({-corner.x, -corner.z}, {corner.x, corner.z});
     SetGroundQuad(*quad, area);
     Service<SceneView>().Show(area);

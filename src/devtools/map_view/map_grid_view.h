@@ -35,6 +35,12 @@ private:
     void Awake() override;
     void Tick(const Frame& frame) override;
 
+    /// Checks the files against each other before anything of the shown map changes.
+    std::shared_ptr<const MapShowGrid> ReadGrid() const;
+    /// Forgets the markers, the line and the selection of the map that was shown.
+    void ClearMarks(int cellCount);
+    void ShowCells(const MapShowGrid& grid);
+
     void FollowPointer(Vector3 point);
     void ToggleMonster(const MapGridItem& cell);
     void Select(MapShowGrid::Items cells);

@@ -1,32 +1,27 @@
 #include "devtools/preview/event_trigger_assist_test.h"
 
 #include "engine/scene/scene_object.h"
+#include "widgets/events/event_trigger_assist.h"
 
 namespace tamrel {
 
 void EventTriggerAssistTest::SetEvent(SceneObject& object, EventType type, Callback<void(EventData&)> callback,
                                       bool isClear) {
-    auto& trigger = object.GetOrAddComponent<EventTrigger>();
-    if (isClear) trigger.Clear();
-    trigger.Add(type, std::move(callback));
+    EventTriggerAssist::SetEvent(object, type, std::move(callback), isClear);
 }
 
 void EventTriggerAssistTest::SetEvent(SceneObject& object, EventType type, Callback<void(SceneObject&)> callback) {
-    SetEventBackData(object, type, [callback, object = Ref(object)](EventData&) {
-        if (callback && object) callback(*object);
-    });
+    EventTriggerAssist::SetObjEvent(object, type, std::move(callback));
 }
 
 void EventTriggerAssistTest::SetEventBackData(SceneObject& object, EventType type,
                                               Callback<void(EventData&)> callback) {
-    SetEvent(object, type, std::move(callback), false);
+    EventTriggerAssist::SetEventBackData(object, type, std::move(callback));
 }
 
 EventTrigger& EventTriggerAssistTest::SetTriggerEvent(SceneObject& object, EventType type,
                                                       Callback<void(PointerData*)> callback) {
-    SetEventBackData(object, type, [callback](EventData& data) {
-        if (callback) callback(dynamic_cast<PointerData*>(&data));
-    });
+    EventTriggerAssist::SetEventBackData(object, type, EventTriggerAssist::ForPointer(std::move(callback)));
     return *object.GetComponent<EventTrigger>();
 }
 

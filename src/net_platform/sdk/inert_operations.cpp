@@ -133,8 +133,8 @@ void AddInertOperations(TypeBuilder<void>& tools) {
         .Function("GetHollantLoginType", Always(0))
         .Function("IsEditor", Always(0))
         .Function(
-            "PostStepEvent", [](Str, int, int, int, Str, Str, bool, bool) {}, "category", "stepId", "status", "code",
-            "msg", "extraKey", "authorize", "finish");
+            "PostStepEvent", [](const Str&, int, int, int, const Str&, const Str&, bool, bool) {}, "category", "stepId",
+            "status", "code", "msg", "extraKey", "authorize", "finish");
 }
 
 }  // namespace tamrel

@@ -31,8 +31,8 @@ std::string CallWithValues(Text functionName, const std::optional<std::vector<Lu
 }
 
 /// A script gives the two lists alone.
-bool CopyPack(ZipVersionFile table, const PackRecord& item, Text oldPath, Text newPath, bool bIsOverride,
-              bool isLocal) {
+bool CopyGroupedPack(ZipVersionFile table, const PackRecord& item, Text oldPath, Text newPath, bool bIsOverride,
+                     bool isLocal) {
     table.GroupMembers();
     return MobileUtility::CopyLuaFile(table, item, oldPath, newPath, bIsOverride, isLocal);
 }
@@ -107,7 +107,8 @@ void RegisterUtilityTypes(Registry& types) {
         .Function("GetOAIDFromVexo", &MobileUtility::GetOAIDFromVexo)
         .Function("GetPlatofrmID", &MobileUtility::GetPlatofrmID)
         .Function("GetNotchScreenSize", &MobileUtility::GetNotchScreenSize)
-        .Function("CopyLuaFile", &CopyPack, "zipVersionFile", "item", "oldPath", "newPath", "bIsOverride", "isLocal")
+        .Function("CopyLuaFile", &CopyGroupedPack, "zipVersionFile", "item", "oldPath", "newPath", "bIsOverride",
+                  "isLocal")
         .Function("ReadByteFormStreampath", &MobileUtility::ReadByteFormStreampath, "path")
         .Function("CopyFile", &MobileUtility::CopyFile, "oldPath", "newPath", "bIsOverride")
         .Function("UnZipFile", &MobileUtility::UnZipFile, "zipFile", "newPath", "bIsOverride")

@@ -42,8 +42,8 @@ void RegisterBarsAndFlipBooks(Registry& types) {
 
 template <class T>
 TypeBuilder<T> RegisterPressEffect(Registry& types, std::string_view name) {
-    const auto press = [](T& self, std::shared_ptr<PointerData>) { self.Press(); };
-    const auto release = [](T& self, std::shared_ptr<PointerData>) { self.Release(); };
+    const auto press = [](T& self, const std::shared_ptr<PointerData>&) { self.Press(); };
+    const auto release = [](T& self, const std::shared_ptr<PointerData>&) { self.Release(); };
     return types.Component<T>(name)
         .Method("OnPointerDown", press, "eventData")
         .Method("OnPointerUp", release, "eventData");
@@ -67,12 +67,12 @@ void RegisterTweens(Registry& types) {
 void RegisterModelGraphics(Registry& types) {
     using Picked = UISpriteAnimation2D;
     using Playing = UISpriteAutoAnimation2D;
-    const auto pick = [](Picked& self, TextOrNil path, LuaTable table, std::optional<bool> isEffect) {
+    const auto pick = [](Picked& self, const TextOrNil& path, LuaTable table, std::optional<bool> isEffect) {
         self.SetMeshModelData(path.value_or(""), std::move(table), isEffect.value_or(false));
     };
     const auto count = [](Picked& self, std::string_view name, std::optional<int>) { return self.GetAnimCount(name); };
-    const auto play = [](Playing& self, TextOrNil path, bool isEffect, TextOrNil name, bool loop, bool cent,
-                         float speed, float lifetime) {
+    const auto play = [](Playing& self, const TextOrNil& path, bool isEffect, const TextOrNil& name, bool loop,
+                         bool cent, float speed, float lifetime) {
         self.SetMeshModelData(path.value_or(""), isEffect, name.value_or(""), loop, cent, speed, lifetime);
     };
     types.Component<Picked, Graphic>("UISpriteAnimation2D")

@@ -45,7 +45,7 @@ void GuideMask::Init(Action callback) {
     trigger.Clear();
     // The entry stays after its one click, so that the mask goes on taking the presses.
     const std::shared_ptr<EventTrigger::Entry> entry = trigger.Add(EventType::PointerClick, nullptr);
-    entry->callbacks.Add([mask = Ref(this), entry = entry.get(), callback](EventData& data) {
+    entry->callbacks.Add([mask = Ref(this), entry = entry.get(), callback = std::move(callback)](EventData& data) {
         entry->callbacks.Clear();
         if (mask) mask->OnClick(dynamic_cast<PointerData&>(data), callback);
     });

@@ -34,11 +34,12 @@ void ImageLoading::SetSprite(const std::string& abPath, const std::string& sprit
     abPath_1 = abPath;
     spritename_1 = spritename;
     _nativeSize = nativeSize;
-    EngineAssetObjectCallBackD::Replace<Sprite>(abcb, abPath, spritename, [image = image, callBack](Sprite& sprite) {
-        if (!image) return;
-        Of(*image).Show(sprite);
-        if (callBack) callBack(&sprite);
-    });
+    EngineAssetObjectCallBackD::Replace<Sprite>(abcb, abPath, spritename,
+                                                [image = image, callBack = std::move(callBack)](Sprite& sprite) {
+                                                    if (!image) return;
+                                                    Of(*image).Show(sprite);
+                                                    if (callBack) callBack(&sprite);
+                                                });
 }
 
 void ImageLoading::SetTransparent() {

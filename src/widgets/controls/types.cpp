@@ -17,9 +17,10 @@ namespace {
 
 constexpr Scripts kOpen = Scripts::ReadWrite;
 
-void SetSprite(Image& image, std::optional<std::string> path, std::optional<std::string> name,
+void SetSprite(Image& image, const std::optional<std::string>& path, const std::optional<std::string>& name,
                Callback<void(Sprite*)> callBack, std::optional<bool> nativeSize) {
-    ImageLoading::Of(image).SetSprite(path.value_or(""), name.value_or(""), callBack, nativeSize.value_or(false));
+    ImageLoading::Of(image).SetSprite(path.value_or(""), name.value_or(""), std::move(callBack),
+                                      nativeSize.value_or(false));
 }
 
 void SetNetSprite(Image& image, std::string url, std::optional<bool> nativeSize) {

@@ -45,13 +45,13 @@ void EventTriggerAssist::SetEventBackData(SceneObject& object, EventType type, D
 }
 
 void EventTriggerAssist::SetObjEvent(SceneObject& object, EventType type, Callback<void(SceneObject&)> callback) {
-    TriggerOf(object).Add(type, [callback, object = Ref(object)](EventData&) {
+    TriggerOf(object).Add(type, [callback = std::move(callback), object = Ref(object)](EventData&) {
         if (callback && object) callback(*object);
     });
 }
 
 void EventTriggerAssist::SetSingleClickEvent(SceneObject& object, EventType type, Action callback) {
-    TriggerOf(object).Add(type, [callback](EventData&) {
+    TriggerOf(object).Add(type, [callback = std::move(callback)](EventData&) {
         if (callback) callback();
     });
 }
@@ -60,10 +60,14 @@ EventTrigger& EventTriggerAssist::SetTriggerEvent(SceneObject& object, EventType
                                                   Callback<void(PointerData*)> callback) {
     EventTrigger& trigger = TriggerOf(object);
     trigger.Remove(type);
-    trigger.Add(type, [callback](EventData& data) {
-        if (callback) callback(dynamic_cast<PointerData*>(&data));
-    });
+    trigger.Add(type, ForPointer(std::move(callback)));
     return trigger;
+}
+
+EventTriggerAssist::DataCallback EventTriggerAssist::ForPointer(Callback<void(PointerData*)> callback) {
+    return [callback = std::move(callback)](EventData& data) {
+        if (callback) callback(dynamic_cast<PointerData*>(&data));
+    };
 }
 
 void EventTriggerAssist::SetHorizontalDragEvent(SceneObject& object, int dragType, Callback<void(Vector2)> callback) {

@@ -19,6 +19,9 @@ public:
     /// Replaces the entries of this type. The callback gets null for an event that is not a pointer's.
     static EventTrigger& SetTriggerEvent(SceneObject& object, EventType type, Callback<void(PointerData*)> callback);
 
+    /// An entry's callback that hands on the pointer's data, or null for an event that is not a pointer's.
+    static DataCallback ForPointer(Callback<void(PointerData*)> callback);
+
     /// Reports the movement on both axes: step by step for `dragType` 0, and as a whole at the end for 1. There is one
     /// callback, the latest, for all objects.
     static void SetHorizontalDragEvent(SceneObject& object, int dragType, Callback<void(Vector2)> callback);

@@ -34,7 +34,8 @@ void Piaoxue::LoadSprite() {
     const Vector2 size = sheet.GetTexture()->Size();
     for (const SpriteAtlas::Entry& entry : sheet.Entries()) {
         const Rect& rect = entry.rect;
-        sps.try_emplace(entry.name, rect.width / rect.height, Rect::Between(rect.Min() / size, rect.Max() / size));
+        sps.try_emplace(entry.name,
+                        Glyph{rect.width / rect.height, Rect::Between(rect.Min() / size, rect.Max() / size)});
     }
     NumberMaterial().SetTexture(ShaderName::MainTexture(), sheet.GetTexture());
 }
@@ -44,7 +45,9 @@ Mesh& Piaoxue::GetBloodMesh(std::string_view text, Color color1, Color color2) c
     const Color32 top = ToColor32(color1), bottom = ToColor32(color2);
     std::vector<Vertex> vertices(4 * characters.size(), {.color = {0, 0, 0, 0}});
     std::vector<uint32_t> indices;
-    float pen = -float(characters.size() / 2);
+    // The pen starts a whole number of unit-wide characters left of the anchor, whatever the glyphs' widths.
+    const size_t charactersLeftOfAnchor = characters.size() / 2;
+    float pen = -float(charactersLeftOfAnchor);
     for (uint32_t first = 0; first < vertices.size(); first += 4) {
         indices.insert(indices.end(), {first, first + 3, first + 1, first, first + 2, first + 3});
         const auto glyph = sps.find(EncodeUtf8({&characters[first / 4], 1}));

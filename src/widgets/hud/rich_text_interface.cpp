@@ -32,9 +32,10 @@ void RichTextInterface::AddLinkOrSpriteClick(RichLabel* text, LuaFunction onLink
         button->transition = Transition::None;
     }
     button->onClick.Clear();
-    button->onClick.Add([=, label = Ref(text)] {
-        if (label) OnTap(*label, onLinkClick, onSpriteClick);
-    });
+    button->onClick.Add(
+        [label = Ref(text), onLinkClick = std::move(onLinkClick), onSpriteClick = std::move(onSpriteClick)] {
+            if (label) OnTap(*label, onLinkClick, onSpriteClick);
+        });
 }
 
 }  // namespace tamrel

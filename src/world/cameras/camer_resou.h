@@ -22,7 +22,7 @@ public:
 
     /// A `Mode`. With any other number the camera moves only when it has fallen far behind.
     int type = kJump;
-    Ref<Camera> mmm___;
+    Ref<Camera> mmm___;  // NOLINT(bugprone-reserved-identifier): scripts read the camera by this name
 
     void SetMainCameraFieldOfView(float field) const { mmm___->orthographicSize = field; }
 

@@ -31,7 +31,7 @@ CameraShake::ShakeState CameraShake::Shaken::Average() const {
     return {sum.position, glm::normalize(sum.rotation)};
 }
 
-void CameraShake::Shaken::Show(ShakeState offset) {
+void CameraShake::Shaken::Show(const ShakeState& offset) {
     shown = offset;
     if (!camera) return;
     camera->ResetViewMatrix();

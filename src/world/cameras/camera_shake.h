@@ -52,7 +52,7 @@ private:
         ShakeState shown;
 
         ShakeState Average() const;
-        void Show(ShakeState offset);
+        void Show(const ShakeState& offset);
     };
 
     void OnDisable() override;

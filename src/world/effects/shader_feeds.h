@@ -8,8 +8,8 @@ namespace tamrel {
 /// Sits on the player, and has the world's shaders cut away what stands between the player and the camera.
 class BridgingGlobalEffect : public Component {
 public:
-    Ref<Texture> _NoiseTex;
-    float _WorkDistance = 0;
+    Ref<Texture> _NoiseTex;   // NOLINT(bugprone-reserved-identifier): the world's shaders read this name
+    float _WorkDistance = 0;  // NOLINT(bugprone-reserved-identifier): the world's shaders read this name
 
 private:
     void Tick(const Frame& frame) override;

@@ -7,6 +7,8 @@ namespace tamrel {
 namespace {
 
 constexpr size_t kLongestSide = 65535, kMostCells = 1 << 26;
+// Cells are an even number of pixels on each side, so these halves are exact.
+constexpr int kHalfCellWidth = kCellWidth / 2, kHalfCellHeight = kCellHeight / 2;
 
 struct TheGrid {
     std::shared_ptr<MapGrid> grid = std::make_shared<MapGrid>();
@@ -75,8 +77,8 @@ Cell MapGrid::GetItem(GridPoint at) {
 
 Cell MapGrid::GetItem(Vector3 world) {
     const Vector3 pixel = world * 50.0f;
-    const int64_t right = Truncate(pixel.x - kCellWidth / 2 + static_cast<float>(width * kCellWidth / 2));
-    const int64_t up = Truncate(pixel.z + kCellHeight / 2 - static_cast<float>(height * kCellHeight / 2));
+    const int64_t right = Truncate(pixel.x - kHalfCellWidth + static_cast<float>(width * kHalfCellWidth));
+    const int64_t up = Truncate(pixel.z + kHalfCellHeight - static_cast<float>(height * kHalfCellHeight));
     return GetItem(GridPoint{right / kCellWidth, -up / kCellHeight});
 }
 

@@ -10,6 +10,18 @@ void Place(Transform& transform, Vector3 position, Quaternion rotation) {
     transform.SetRotation(rotation);
 }
 
+/// The stored numbers of a light, and where the engine's light keeps each.
+constexpr std::pair<float EngineLight::*, float Light::*> kLightNumbers[] = {
+    {&EngineLight::Intensity, &Light::intensity},
+    {&EngineLight::bounceIntensity, &Light::bounceIntensity},
+    {&EngineLight::Range, &Light::range},
+    {&EngineLight::SpotAngle, &Light::spotAngle},
+    {&EngineLight::shadowBias, &Light::shadowBias},
+    {&EngineLight::shadowNearPlane, &Light::shadowNearPlane},
+    {&EngineLight::shadowNormalBias, &Light::shadowNormalBias},
+    {&EngineLight::shadowStrength, &Light::shadowStrength},
+};
+
 }  // namespace
 
 void EngineLight::ValueToEngine(Light* light) const {
@@ -17,17 +29,10 @@ void EngineLight::ValueToEngine(Light* light) const {
     Place(light->GetTransform(), pos, r);
     light->type = type;
     light->color = Color;
-    light->intensity = Intensity;
-    light->bounceIntensity = bounceIntensity;
-    light->range = Range;
-    light->spotAngle = SpotAngle;
     light->renderMode = renderMode;
     light->shadows = shadows;
-    light->shadowBias = shadowBias;
-    light->shadowNearPlane = shadowNearPlane;
-    light->shadowNormalBias = shadowNormalBias;
-    light->shadowStrength = shadowStrength;
     light->cullingMask = layerMask;
+    for (const auto& [stored, shown] : kLightNumbers) light->*shown = this->*stored;
 }
 
 void EngineLightProbeGroup::ValueToEngine(Transform& transform) const {

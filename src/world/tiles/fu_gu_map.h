@@ -21,7 +21,11 @@ public:
 private:
     /// What the first map brings with it.
     struct Background {
-        FlatLayer ground{2}, smallTiles{1};
+        // A constructor, not member initialisers: a nested type's initialisers count only once the enclosing class is
+        // complete, which is too late for the optional below to see that it can be made.
+        Background() : ground(2), smallTiles(1) {}
+
+        FlatLayer ground, smallTiles;
         TileLoader loader;
     };
 
