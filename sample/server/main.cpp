@@ -1,7 +1,9 @@
 #include <filesystem>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 
+#include "base/error.h"
 #include "base/file.h"
 #include "base/log.h"
 #include "formats/config_text.h"
@@ -19,7 +21,7 @@ struct Options {
     fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
     fs::path packed = programs / "sample/packed";
     fs::path folder;
-    bool tour = false;
+    bool tour = false, window = false;
     std::vector<std::string> clientArguments;
 };
 
@@ -50,6 +52,40 @@ std::string RemoteConfig(const Options& options, const ContentServer& content) {
     return config;
 }
 
+std::vector<std::string> ClientCommand(const Options& options, std::vector<std::string> more) {
+    std::vector<std::string> command{options.programs / "tamrel", "run",    "--app",
+                                     options.folder / "app",      "--data", options.folder / "data"};
+    if (options.tour && !options.window) command.emplace_back("--headless");
+    if (options.tour) command.insert(command.end(), {"--step", "0.0166667"});
+    command.insert(command.end(), more.begin(), more.end());
+    return command;
+}
+
+void Expect(int exitCode, const char* start) {
+    if (exitCode != 0) throw Error("the start for the picture of {} ended with {}", start, exitCode);
+}
+
+/// Before the scripts come, which take the other pictures: two starts that are cut short, the first in the intro and
+/// the second halfway through the first update. The tour's own start then finishes that update.
+void PictureFirstStart(const Options& options, ContentServer& content) {
+    constexpr int64_t kBytesBeforeHold = 150'000;  // Of the sample's 770 kB, most of them in one file.
+    constexpr std::chrono::seconds kPatience{120}, kShowing{1};
+    const fs::path pictures = options.folder / "pictures";
+    const bool updates = !fs::exists(options.folder / "data");
+    Expect(ClientProcess(ClientCommand(options, {"--frames", "90", "--screenshot", pictures / "00-intro.png"})).Wait(),
+           "the intro");
+    if (!updates) return;
+
+    content.HoldAfter(kBytesBeforeHold);
+    ClientProcess update(ClientCommand(options, {"--screenshot", pictures / "00-update.png"}));
+    if (!content.AwaitHeld(kPatience)) throw Error("the first start fetched no more than {} bytes", kBytesBeforeHold);
+    // The window shows a file's arrival a frame or two after its last byte.
+    std::this_thread::sleep_for(kShowing);
+    update.Interrupt();
+    Expect(update.Wait(), "the update");
+    content.Release();
+}
+
 int Run(const Options& options) {
     ContentServer content(options.packed / "server");
     const GameServer game;
@@ -57,11 +93,8 @@ int Run(const Options& options) {
     content.Start();
     InstallApp(options, content);
 
-    std::vector<std::string> command{options.programs / "tamrel", "run",    "--app",
-                                     options.folder / "app",      "--data", options.folder / "data"};
-    if (options.tour) command.insert(command.end(), {"--headless", "--step", "0.0166667"});
-    command.insert(command.end(), options.clientArguments.begin(), options.clientArguments.end());
-    const int exitCode = RunClient(std::move(command));
+    if (options.tour) PictureFirstStart(options, content);
+    const int exitCode = ClientProcess(ClientCommand(options, options.clientArguments)).Wait();
     if (options.tour) fmt::print("The tour's pictures are in {}\n", (options.folder / "pictures").string());
     return exitCode;
 }
@@ -74,6 +107,7 @@ int main(int argc, char** argv) {
     CLI::App program("Runs the sample game against stand-ins for its servers", "tamrel-sample");
     program.add_option("--folder", options.folder, "Where the app, its data and the pictures go")->required();
     program.add_flag("--tour", options.tour, "Play the scripted tour without a window, and save pictures");
+    program.add_flag("--window", options.window, "Play the tour in a window");
     program.add_option("arguments", options.clientArguments, "After \"--\": further arguments for `tamrel run`");
     CLI11_PARSE(program, argc, argv);
 

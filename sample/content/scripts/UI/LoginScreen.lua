@@ -1,18 +1,18 @@
---- Logs in with the publisher, shows the notices and the servers, and enters the one that the player picks.
+--- Logs in with the publisher, shows the notices and the servers, and logs in to the one that the player picks.
 local json = require("cjson.safe")
 local Server = require("Net/Server")
 
 LoginScreen = Class()
 
---- `onWelcome` takes over with the server's "Welcome" message.
+--- `onWelcome` takes over with the server's "Welcome" message, once the player has chosen a role.
 function LoginScreen:OnOpen(onWelcome)
     self.enter.onClick:AddListener(function() self:Enter() end)
     self.back.onClick:AddListener(function() Screens.Show("TitleScreen") end)
 
     Server.On("Connected", function() Server.Send("Login", { account = self.account }) end)
-    Server.On("Welcome", function(welcome)
+    Server.On("Roles", function(roles)
         self.entered = true
-        onWelcome(welcome)
+        Screens.Show("RoleScreen", roles.roles, onWelcome)
     end)
     Server.On("Refused", function(refused) self:Offer(refused.reason) end)
     Server.On("Lost", function(reason) self:Offer(reason) end)
@@ -26,7 +26,7 @@ end
 
 function LoginScreen:ClearMySelf()
     SDKRoot.Instance:SetLuaTable(nil)
-    for _, name in ipairs({ "Connected", "Welcome", "Refused", "Lost" }) do
+    for _, name in ipairs({ "Connected", "Roles", "Refused", "Lost" }) do
         Server.On(name, nil)
     end
     if not self.entered then Server.Close() end

@@ -30,6 +30,7 @@ function SettingsScreen:OnOpen()
     guardian.transform.localEulerAngles = Vector3.New(0, 170, 0)
     guardian:PlayRim(Color.New(1, 1, 1), 4, 0, 10)
     Screens.ShowOnly("SettingsScreen")
+    GameRoot.HudLayout.sceneObject:SetActive(false)
 
     for place, switch in ipairs(SWITCHES) do
         AddSwitch(self.switch, switch, place)
@@ -41,4 +42,5 @@ end
 function SettingsScreen:ClearMySelf()
     if not IsNull(self.stage) then SceneObject.Destroy(self.stage) end
     Screens.ShowOnly(nil)
+    GameRoot.HudLayout.sceneObject:SetActive(true)
 end
