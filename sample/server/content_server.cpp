@@ -40,8 +40,9 @@ ContentServer::ContentServer(std::string folder)
     // Each kept connection holds a thread, and the client opens dozens at once.
     server->set_keep_alive_max_count(1).set_tcp_nodelay(true);
     server->set_socket_options([](socket_t) {});
-    const int port = server->bind_to_any_port("127.0.0.1");
-    if (port < 0) throw Error("the content server found no free port");
+    const int bound = server->bind_to_any_port("127.0.0.1");
+    if (bound < 0) throw Error("the content server found no free port");
+    port = uint16_t(bound);
     url = fmt::format("http://127.0.0.1:{}", port);
 }
 

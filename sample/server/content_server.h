@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,6 +24,7 @@ public:
 
     /// Without a slash on the end.
     const std::string& Url() const { return url; }
+    uint16_t Port() const { return port; }
 
     /// Answers for one path ("/config.ini") with this text. Only before `Start`.
     void Add(const std::string& path, std::string text);
@@ -39,6 +41,7 @@ private:
     void Serve(const httplib::Request& request, httplib::Response& response);
 
     std::string folder, url;
+    uint16_t port = 0;
     std::mutex mutex;
     std::condition_variable changed;
     int64_t bytesBeforeHold = -1;  ///< Negative while no hold is planned.

@@ -9,6 +9,7 @@
 #include "formats/config_text.h"
 #include "server/client_process.h"
 #include "server/content_server.h"
+#include "server/faulty_link.h"
 #include "server/game_server.h"
 #include "server/lists.h"
 
@@ -22,7 +23,42 @@ struct Options {
     fs::path packed = programs / "sample/packed";
     fs::path folder;
     bool tour = false, window = false;
+    std::optional<uint32_t> faultSeed;
     std::vector<std::string> clientArguments;
+};
+
+// The client must take every fault in its stride: fetch again, or offer to log in again.
+constexpr FaultPlan kContentFaults{.name = "content link",
+                                   .spoiled = 400,
+                                   .stallPercent = 10,
+                                   .cutPercent = 10,
+                                   .resetPercent = 10,
+                                   .longestCut = 4000};
+// Only in the first logins, where the tour knows to try again. Cut in the middle of the first answer.
+constexpr FaultPlan kGameFaults{
+    .name = "game link", .spoiled = 2, .stallPercent = 50, .cutPercent = 50, .longestCut = 20};
+
+/// The servers, and how the client reaches them: through faulty links, when faults are asked for.
+struct Servers {
+    explicit Servers(const Options& options) : content(options.packed / "server") {
+        if (options.faultSeed) {
+            contentLink = std::make_unique<FaultyLink>(content.Port(), WithSeed(kContentFaults, *options.faultSeed));
+            gameLink = std::make_unique<FaultyLink>(game.Port(), WithSeed(kGameFaults, *options.faultSeed));
+        }
+        contentUrl = contentLink ? fmt::format("http://127.0.0.1:{}", contentLink->Port()) : content.Url();
+        gamePort = gameLink ? gameLink->Port() : game.Port();
+    }
+
+    static FaultPlan WithSeed(FaultPlan plan, uint32_t seed) {
+        plan.seed = seed;
+        return plan;
+    }
+
+    ContentServer content;
+    const GameServer game;
+    std::unique_ptr<FaultyLink> contentLink, gameLink;
+    std::string contentUrl;
+    uint16_t gamePort = 0;
 };
 
 void Empty(const fs::path& folder) {
@@ -31,11 +67,11 @@ void Empty(const fs::path& folder) {
 }
 
 /// The packed app folder, with a configuration that points at this run's server.
-void InstallApp(const Options& options, const ContentServer& content) {
+void InstallApp(const Options& options, const std::string& contentUrl) {
     const fs::path app = options.folder / "app";
     Empty(app);
     fs::copy(options.packed / "app", app, fs::copy_options::recursive);
-    std::string config = fmt::format("CONFIG_URL={}/config.ini\n", content.Url());
+    std::string config = fmt::format("CONFIG_URL={}/config.ini\n", contentUrl);
     if (options.tour) {
         Empty(options.folder / "pictures");
         config += fmt::format("TOUR={}\n", (options.folder / "pictures").string());
@@ -44,9 +80,9 @@ void InstallApp(const Options& options, const ContentServer& content) {
 }
 
 /// The packed one, with this run's address for the content server.
-std::string RemoteConfig(const Options& options, const ContentServer& content) {
+std::string RemoteConfig(const Options& options, const std::string& contentUrl) {
     const Bytes packed = ReadFile(options.packed / "server/config.ini");
-    std::string config = fmt::format("ANDROID_CDN={}/\n", content.Url());
+    std::string config = fmt::format("ANDROID_CDN={}/\n", contentUrl);
     for (const auto& [key, value] : ReadConfigText(packed))
         if (key != "ANDROID_CDN") config += fmt::format("{}={}\n", key, value);
     return config;
@@ -87,11 +123,12 @@ void PictureFirstStart(const Options& options, ContentServer& content) {
 }
 
 int Run(const Options& options) {
-    ContentServer content(options.packed / "server");
-    const GameServer game;
-    content.Add("/config.ini", RemoteConfig(options, content) + AddLists(content, game.Port()));
+    Servers servers(options);
+    ContentServer& content = servers.content;
+    const std::string& url = servers.contentUrl;
+    content.Add("/config.ini", RemoteConfig(options, url) + AddLists(content, url, servers.gamePort));
     content.Start();
-    InstallApp(options, content);
+    InstallApp(options, url);
 
     if (options.tour) PictureFirstStart(options, content);
     const int exitCode = ClientProcess(ClientCommand(options, options.clientArguments)).Wait();
@@ -108,6 +145,7 @@ int main(int argc, char** argv) {
     program.add_option("--folder", options.folder, "Where the app, its data and the pictures go")->required();
     program.add_flag("--tour", options.tour, "Play the scripted tour without a window, and save pictures");
     program.add_flag("--window", options.window, "Play the tour in a window");
+    program.add_option("--faults", options.faultSeed, "Spoil some connections to the servers, as this seed chooses");
     program.add_option("arguments", options.clientArguments, "After \"--\": further arguments for `tamrel run`");
     CLI11_PARSE(program, argc, argv);
 

@@ -35,10 +35,10 @@ bool Follows(const std::vector<std::string>& played, const std::vector<std::stri
     return next == stops.end();
 }
 
-/// Checks what a tour left: its log and its pictures.
-void CheckTour(const std::string& log, const std::string& folder) {
+/// Checks what a tour left: its log, which has no errors but those expected, and its pictures.
+void CheckTour(const std::string& log, const std::string& folder, const std::string& expectedErrors = "^$") {
     EXPECT_THAT(log, HasSubstr("Tour: finished"));
-    EXPECT_THAT(Split(log, '\n'), Each(Not(ContainsRegex("^[0-9:.]+ E "))));
+    EXPECT_THAT(Split(log, '\n'), Each(AnyOf(Not(ContainsRegex("^[0-9:.]+ E ")), ContainsRegex(expectedErrors))));
     std::vector<std::string> pictures = ListFiles(folder + "/pictures");
     std::ranges::sort(pictures);
     EXPECT_TRUE(Follows(Stops(pictures), kStops)) << fmt::format("{}", fmt::join(pictures, " "));
@@ -78,6 +78,19 @@ TEST(Sample, PlaysItsTourInAWindow) {
     tour.join();
     EXPECT_THAT(window, HasSubstr("1280x720"));
     CheckTour(log, folder / "run");
+}
+
+TEST(Sample, PlaysItsTourThroughLinksThatStallCutAndReset) {
+    SKIP_UNDER_THREAD_SANITIZER();
+    const TempFolder folder;
+    // This seed cuts the first login in the middle of its first answer, and stalls the second.
+    const std::string log = RunCommand(TourCommand(folder / "run", "--faults 4"));
+    for (const char* fault : {"the content link stalls", "the content link cuts", "the content link resets",
+                              "the game link cuts connection 1", "the game link stalls connection 2"})
+        EXPECT_THAT(log, HasSubstr(fault));
+    CheckTour(log, folder / "run",
+              " E http://127.0.0.1:[0-9]+//[^ ]+: ((Recv|Send) failure: Connection reset by peer|Failed to connect .*"
+              "|transfer closed with [0-9]+ bytes remaining to read|Empty reply from server)$");
 }
 
 TEST(Sample, ServesByteRangesThatEndWithTheFile) {

@@ -42,7 +42,12 @@ Step("login", function()
 end)
 
 Step("role", function()
-    Player.Press("LoginScreen/Servers/Enter")
+    local login = Screens.Get("LoginScreen")
+    Player.WaitFor("the roles", function()
+        if Screens.Get("RoleScreen") then return true end
+        -- The login screen offers to enter again after a failure, such as when the server cuts the link.
+        if login.enter.interactable then Player.Press("LoginScreen/Servers/Enter") end
+    end)
     Player.Find("RoleScreen/Card/List/Role2")
     Player.Press("RoleScreen/Card/List/Role1")
     Wait.Seconds(0.2)

@@ -4,6 +4,8 @@ local Server = require("Net/Server")
 
 LoginScreen = Class()
 
+local ASK_AGAIN_SECONDS = 3
+
 --- `onWelcome` takes over with the server's "Welcome" message, once the player has chosen a role.
 function LoginScreen:OnOpen(onWelcome)
     self.enter.onClick:AddListener(function() self:Enter() end)
@@ -17,11 +19,20 @@ function LoginScreen:OnOpen(onWelcome)
     Server.On("Refused", function(refused) self:Offer(refused.reason) end)
     Server.On("Lost", function(reason) self:Offer(reason) end)
 
-    local sdk = SDKRoot.Instance
-    sdk:SetLuaTable(self)
-    sdk:Login()
-    sdk:QueryNotes()
-    sdk:QueryTree(1)
+    SDKRoot.Instance:SetLuaTable(self)
+    SDKRoot.Instance:Login()
+    self:FetchLists()
+end
+
+--- Asks for the notices and the servers until both have come: the network may lose a question or its answer.
+function LoginScreen:FetchLists()
+    Routine.Start(function()
+        while not IsNull(self.sceneObject) and not (self.noticesCame and self.serversCame) do
+            if not self.noticesCame then SDKRoot.Instance:QueryNotes() end
+            if not self.serversCame then SDKRoot.Instance:QueryTree(1) end
+            Wait.Seconds(ASK_AGAIN_SECONDS)
+        end
+    end)
 end
 
 function LoginScreen:ClearMySelf()
@@ -39,16 +50,21 @@ function LoginScreen:LoginSuceess(text)
 end
 
 function LoginScreen:OnNoticeRetEvent(text)
+    local notices = json.decode(text)
+    if self.noticesCame or type(notices) ~= "table" then return end
+    self.noticesCame = true
     local parts = {}
-    for index, notice in ipairs(json.decode(text) or {}) do
+    for index, notice in ipairs(notices) do
         parts[index] = string.format("<color=#f3d487><b>%s</b></color>\n%s", notice.title, notice.text)
     end
     self.notices.text = table.concat(parts, "\n\n")
 end
 
 function LoginScreen:QueryTreeEvent(_, text)
+    if self.serversCame then return end
     local servers = json.decode(text)
-    if type(servers) ~= "table" then return self:Offer("无法获取服务器列表") end
+    if type(servers) ~= "table" then return self:Offer("无法获取服务器列表，正在重试...") end
+    self.serversCame = true
     self:ListServers(servers)
 end
 
