@@ -67,18 +67,32 @@ local function SavePicture(path)
     Wait.NextFrame()
 end
 
+local function PicturePath(folder, steps, number)
+    return string.format("%s/%02d-%s.png", folder, number, steps[number].name)
+end
+
+--- The step that a soft restart cut short in this tour, if one did. A tour that was stopped leaves its mark too, but
+--- not the picture of the step before in this run's folder.
+local function CutShort(steps, pictureFolder)
+    local number = tonumber(PersistentDataJson.Instance:ReadData(RESTARTED_IN))
+    local before = number and number > 1 and io.open(PicturePath(pictureFolder, steps, number - 1))
+    if not before then return nil end
+    before:close()
+    return number
+end
+
 --- A soft restart starts the scripts again, and with them the tour, which then goes on after the step that was cut
 --- short. That step's picture shows the game come back.
 function Player.Play(steps, pictureFolder)
     local store = PersistentDataJson.Instance
-    local cutShort = tonumber(store:ReadData(RESTARTED_IN))
+    local cutShort = CutShort(steps, pictureFolder)
     Routine.Start(function()
         local finished, failure = xpcall(function()
             for number = cutShort or 1, #steps do
                 store:SetData(RESTARTED_IN, tostring(number))
                 if number ~= cutShort then steps[number].play() end
                 Wait.NextFrame()
-                SavePicture(string.format("%s/%02d-%s.png", pictureFolder, number, steps[number].name))
+                SavePicture(PicturePath(pictureFolder, steps, number))
             end
         end, debug.traceback)
         store:RemoveData(RESTARTED_IN)
