@@ -48,10 +48,11 @@ Step("role", function()
         -- The login screen offers to enter again after a failure, such as when the server cuts the link.
         if login.enter.interactable then Player.Press("LoginScreen/Servers/Enter") end
     end)
-    Player.Find("RoleScreen/Card/List/Role2")
-    Player.Press("RoleScreen/Card/List/Role1")
-    Wait.Seconds(0.2)
-    assert(Screens.Get("RoleScreen").chosen == 1, "the first role is not chosen")
+    for _, role in ipairs({ 2, 1 }) do
+        Player.Press("RoleScreen/Card/List/Role" .. role)
+        assert(Screens.Get("RoleScreen").chosen == role, "role " .. role .. " is not chosen")
+    end
+    Wait.Seconds(0.2) -- The mark fades from one role to the other.
 end)
 
 --- The ground comes from the content server tile by tile, and is black until then.
@@ -132,14 +133,17 @@ Step("guide", function()
 end)
 
 Step("settings", function()
-    Player.Press("GameMenu/Row/Bag")
+    Player.Press("GameMenu/Row/Bag") -- The tutorial ends with a click on the button in its spotlight.
     assert(Screens.Get("Bag") and not Screens.Get("Guide"), "the spotlight's click did not open the bag")
     Player.Press("Bag/Card/Close")
     Player.Press("GameMenu/Row/Settings")
+    Player.Find("SettingsScreen/Panel/Fog")
+    assert(not GameRoot.HudLayout.sceneObject.activeInHierarchy, "the bars over the figures show through")
 end)
 
 Step("dissolve", function()
     Player.Press("SettingsScreen/Panel/Fog")
+    assert(not CB_Renderer.globalSceneData.useHeightFog, "the fog is still on")
     Player.Press("SettingsScreen/Panel/Dissolve")
     Wait.Seconds(0.8)
 end)
