@@ -14,6 +14,12 @@ namespace tamrel {
 namespace {
 
 std::atomic<pid_t> running;
+std::atomic<bool> interrupted;
+
+void PassOn(int signal) {
+    interrupted = true;
+    kill(running, signal);
+}
 
 }  // namespace
 
@@ -24,13 +30,17 @@ ClientProcess::ClientProcess(std::vector<std::string> command) {
     if (const int error = posix_spawn(&id, arguments[0], nullptr, nullptr, arguments.data(), environ))
         throw Error("cannot start {}: {}", command[0], std::strerror(error));
     running = id;
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int received) { kill(running, received); });
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, PassOn);
 }
 
 ClientProcess::~ClientProcess() {
     if (waited) return;
     kill(id, SIGKILL);
     Wait();
+}
+
+bool ClientProcess::WasInterrupted() {
+    return interrupted;
 }
 
 void ClientProcess::Interrupt() const {

@@ -20,6 +20,9 @@ public:
     /// Gives its exit code as a shell would.
     int Wait();
 
+    /// Whether this process has been asked to quit while a program ran, which should then end what it does too.
+    static bool WasInterrupted();
+
 private:
     pid_t id = 0;
     bool waited = false;

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -105,16 +106,18 @@ void Expect(int exitCode, const char* start) {
 /// the second halfway through the first update. The tour's own start then finishes that update.
 void PictureFirstStart(const Options& options, ContentServer& content) {
     constexpr int64_t kBytesBeforeHold = 150'000;  // Of the sample's 770 kB, most of them in one file.
-    constexpr std::chrono::seconds kPatience{120}, kShowing{1};
+    using namespace std::chrono_literals;
+    constexpr auto kPatience = 120s, kShowing = 1s;
     const fs::path pictures = options.folder / "pictures";
-    const bool updates = !fs::exists(options.folder / "data");
+    const bool updates = !fs::exists(options.folder / "data");  // Before the intro, whose start makes the folder.
     Expect(ClientProcess(ClientCommand(options, {"--frames", "90", "--screenshot", pictures / "00-intro.png"})).Wait(),
            "the intro");
-    if (!updates) return;
+    if (!updates || ClientProcess::WasInterrupted()) return;
 
     content.HoldAfter(kBytesBeforeHold);
     ClientProcess update(ClientCommand(options, {"--screenshot", pictures / "00-update.png"}));
-    if (!content.AwaitHeld(kPatience)) throw Error("the first start fetched no more than {} bytes", kBytesBeforeHold);
+    for (auto waited = 0s; !content.AwaitHeld(1s) && !ClientProcess::WasInterrupted(); ++waited)
+        if (waited > kPatience) throw Error("the first start fetched no more than {} bytes", kBytesBeforeHold);
     // The window shows a file's arrival a frame or two after its last byte.
     std::this_thread::sleep_for(kShowing);
     update.Interrupt();
@@ -131,6 +134,7 @@ int Run(const Options& options) {
     InstallApp(options, url);
 
     if (options.tour) PictureFirstStart(options, content);
+    if (ClientProcess::WasInterrupted()) return 128 + SIGINT;
     const int exitCode = ClientProcess(ClientCommand(options, options.clientArguments)).Wait();
     if (options.tour) fmt::print("The tour's pictures are in {}\n", (options.folder / "pictures").string());
     return exitCode;

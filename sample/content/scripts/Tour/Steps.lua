@@ -168,7 +168,8 @@ Step("login-again", function()
     assert(IsNull(SceneObject.Find("Focus")), "the world is still there")
     Player.Press("TitleScreen/Menu/Start")
     local screen = Screens.Get("LoginScreen")
-    Player.WaitFor("the account and the servers", function() return screen.account and screen.server end)
+    Player.WaitFor("the account and the servers", function() return screen.enter.interactable end)
+    Wait.Seconds(0.2) -- The button lights up.
 end)
 
 return steps
