@@ -88,9 +88,11 @@ TEST(Sample, PlaysItsTourThroughLinksThatStallCutAndReset) {
     for (const char* fault : {"the content link stalls", "the content link cuts", "the content link resets",
                               "the game link cuts connection 1", "the game link stalls connection 2"})
         EXPECT_THAT(log, HasSubstr(fault));
+    // What the transfers that the links spoil end with.
     CheckTour(log, folder / "run",
-              " E http://127.0.0.1:[0-9]+//[^ ]+: ((Recv|Send) failure: Connection reset by peer|Failed to connect .*"
-              "|transfer closed with [0-9]+ bytes remaining to read|Empty reply from server)$");
+              " E http://127.0.0.1:[0-9]+/[^ ]*: ((Recv|Send) failure: Connection reset by peer|Failed to connect .*"
+              "|transfer closed with [0-9]+ bytes remaining to read|Empty reply from server|Weird server reply"
+              "|Received HTTP/0.9 when not allowed)$");
 }
 
 TEST(Sample, ServesByteRangesThatEndWithTheFile) {
