@@ -69,11 +69,8 @@ function LoginScreen:QueryTreeEvent(_, text)
 end
 
 function LoginScreen:ListServers(servers)
-    local template = self.serverItem
     for index, entry in ipairs(servers) do
-        local item = SceneObject.Clone(template, template.transform.parent)
-        item.name = "Server" .. index
-        item:SetActive(true)
+        local item = Screens.AddItem(self.serverItem, "Server" .. index)
         item.transform:Find("Name"):GetComponent(Text).text = entry.name
         item.transform:Find("State"):GetComponent(Text).text = entry.open and "<color=#8fe3a0>流畅</color>" or "维护"
 

@@ -29,11 +29,8 @@ function RoleScreen:ClearMySelf()
 end
 
 function RoleScreen:ListRoles(roles)
-    local template = self.roleItem
     for index, role in ipairs(roles) do
-        local item = SceneObject.Clone(template, template.transform.parent)
-        item.name = "Role" .. index
-        item:SetActive(true)
+        local item = Screens.AddItem(self.roleItem, "Role" .. index)
         item.transform:Find("Title"):GetComponent(Text).text = role.title
         local portrait = item.transform:Find("Portrait"):GetComponent(UICharSpriteAutoAnimation2D)
         portrait:SetMeshModelData(role.model, false, "stand" .. Direction.DOWN, true, false, 100, 0)

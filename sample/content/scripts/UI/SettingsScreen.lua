@@ -8,10 +8,8 @@ local SWITCHES = {
 }
 
 local function AddSwitch(template, switch, place)
-    local object = SceneObject.Clone(template, template.transform.parent)
-    object.name = switch.name
+    local object = Screens.AddItem(template, switch.name)
     object.transform.siblingIndex = place
-    object:SetActive(true)
     object:GetComponentInChildren(Text).text = switch.label
 
     local function Set(on)
