@@ -120,5 +120,23 @@ TEST(Sample, ServesByteRangesThatEndWithTheFile) {
     }
 }
 
+TEST(Sample, HoldsBackItsAnswersOnceItHasSentSoManyBytes) {
+    const TempFolder folder;
+    folder.Write("served/first", "0123456789");
+    folder.Write("served/second", "abc");
+    ContentServer server(folder / "served");
+    server.Start();
+    const auto fetch = [&](const char* path) { return FetchNow({server.Url() + path}, [] { return false; }).body; };
+
+    server.HoldAfter(10);
+    EXPECT_EQ(fetch("/first"), "0123456789");
+    std::string second;
+    std::thread held([&] { second = fetch("/second"); });
+    EXPECT_TRUE(server.AwaitHeld(std::chrono::seconds(60)));
+    server.Release();
+    held.join();
+    EXPECT_EQ(second, "abc");
+}
+
 }  // namespace
 }  // namespace tamrel
