@@ -2,6 +2,8 @@
 
 #include "art/painting.h"
 #include "art/subjects.h"
+#include "base/file.h"
+#include "formats/ogg_file.h"
 
 namespace tamrel::art {
 namespace {
@@ -62,10 +64,24 @@ Painting Landscape(const Mood& mood) {
     return painting;
 }
 
+/// The dawn fades in from black while the view drifts to the right, on a strip as wide as the intro's screens.
+Bytes Intro(const Picture& dawn) {
+    constexpr VideoFormat kFormat{.width = 640, .height = 274, .frameCount = 60, .framesPerSecond = 24};
+    constexpr int kScale = 2, kDrift = 40, kTop = 120;  // In the landscape's pixels; its rows count from the top.
+    return EncodeTheora(kFormat, [&](int frame, int x, int y) {
+        const float light = std::min(1.f, 1.6f * float(frame) / kFormat.frameCount);
+        const int left = kDrift * frame / kFormat.frameCount;
+        const Color32 c = dawn.At(left + x * kScale * (kWidth - kDrift) / kWidth, kHeight - 1 - (kTop + y * kScale));
+        return Color32{uint8_t(c.r * light), uint8_t(c.g * light), uint8_t(c.b * light), 255};
+    });
+}
+
 }  // namespace
 
 void DrawLandscapes(const std::string& source) {
-    Landscape(kDawn).Save(source + "/app/Loading/loading_1.png");
+    const Painting dawn = Landscape(kDawn);
+    dawn.Save(source + "/app/Loading/loading_1.png");
+    WriteFile(source + "/app/intro.ogv", Intro(dawn.ToPicture()));
     Landscape(kDusk).Save(source + "/app/Loading/loading_2.png");
     Landscape(kMoonlight).Save(source + "/bundles/ui/common.bundle/pictures/valley.png");
 }

@@ -11,22 +11,47 @@
 #include "base/error.h"
 
 namespace tamrel {
+namespace {
 
-int RunClient(std::vector<std::string> command) {
+std::atomic<pid_t> running;
+std::atomic<bool> interrupted;
+
+void PassOn(int signal) {
+    interrupted = true;
+    kill(running, signal);
+}
+
+}  // namespace
+
+ClientProcess::ClientProcess(std::vector<std::string> command) {
     std::vector<char*> arguments;
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
-
-    pid_t started = 0;
-    if (const int error = posix_spawn(&started, arguments[0], nullptr, nullptr, arguments.data(), environ))
+    if (const int error = posix_spawn(&id, arguments[0], nullptr, nullptr, arguments.data(), environ))
         throw Error("cannot start {}: {}", command[0], std::strerror(error));
-    static std::atomic<pid_t> client;
-    client = started;
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int received) { kill(client, received); });
+    running = id;
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, PassOn);
+}
 
+ClientProcess::~ClientProcess() {
+    if (waited) return;
+    kill(id, SIGKILL);
+    Wait();
+}
+
+bool ClientProcess::WasInterrupted() {
+    return interrupted;
+}
+
+void ClientProcess::Interrupt() const {
+    kill(id, SIGINT);
+}
+
+int ClientProcess::Wait() {
     int status = 0;
-    while (waitpid(started, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(id, &status, 0) < 0 && errno == EINTR) {
     }
+    waited = true;
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

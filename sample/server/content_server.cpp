@@ -40,12 +40,14 @@ ContentServer::ContentServer(std::string folder)
     // Each kept connection holds a thread, and the client opens dozens at once.
     server->set_keep_alive_max_count(1).set_tcp_nodelay(true);
     server->set_socket_options([](socket_t) {});
-    const int port = server->bind_to_any_port("127.0.0.1");
-    if (port < 0) throw Error("the content server found no free port");
+    const int bound = server->bind_to_any_port("127.0.0.1");
+    if (bound < 0) throw Error("the content server found no free port");
+    port = uint16_t(bound);
     url = fmt::format("http://127.0.0.1:{}", port);
 }
 
 ContentServer::~ContentServer() {
+    Release();
     server->stop();
 }
 
@@ -56,10 +58,39 @@ void ContentServer::Add(const std::string& path, std::string text) {
 }
 
 void ContentServer::Start() {
-    server->Get(".*", [this](const auto& request, auto& response) { ServeFile(folder, request, response); });
+    server->Get(".*", [this](const auto& request, auto& response) { Serve(request, response); });
     thread = std::jthread([this] { server->listen_after_bind(); });
     // A request to stop that came sooner would be lost.
     while (!server->is_running()) std::this_thread::yield();
+}
+
+void ContentServer::HoldAfter(int64_t bytes) {
+    const std::lock_guard lock(mutex);
+    bytesBeforeHold = bytes;
+}
+
+bool ContentServer::AwaitHeld(std::chrono::seconds patience) {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, patience, [&] { return holding; });
+}
+
+void ContentServer::Release() {
+    const std::lock_guard lock(mutex);
+    bytesBeforeHold = -1;
+    holding = false;
+    changed.notify_all();
+}
+
+void ContentServer::Serve(const httplib::Request& request, httplib::Response& response) {
+    std::unique_lock lock(mutex);
+    if (bytesBeforeHold == 0) {
+        holding = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return bytesBeforeHold != 0; });
+    }
+    // Under the lock, so that no answer slips past the hold while others are being read.
+    ServeFile(folder, request, response);
+    if (bytesBeforeHold > 0) bytesBeforeHold = std::max<int64_t>(0, bytesBeforeHold - std::ssize(response.body));
 }
 
 }  // namespace tamrel

@@ -64,6 +64,12 @@ private:
         if (error) socket.close(error);
     }
 
+    /// Its reading then ends, which takes it out of the world.
+    void Close(int id) {
+        asio::error_code error;
+        clients.at(id).socket.close(error);
+    }
+
     void MoveWalkers() {
         timer.expires_after(kWalkerTurn);
         timer.async_wait([this](const asio::error_code&) {
@@ -77,7 +83,7 @@ private:
     const uint16_t port = acceptor.local_endpoint().port();
     asio::steady_timer timer{context};
     std::map<int, Client> clients;
-    GameWorld world{[this](int id, const Bytes& frame) { Send(id, frame); }};
+    GameWorld world{[this](int id, const Bytes& frame) { Send(id, frame); }, [this](int id) { Close(id); }};
     std::jthread thread;
 };
 

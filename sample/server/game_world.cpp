@@ -26,7 +26,8 @@ struct Walker {
 };
 
 constexpr Place kEntrance{32, 25};
-constexpr const char* kPlayerModel = "role/hero";
+constexpr std::array<std::pair<const char*, const char*>, 2> kRoles{
+    {{"剑客", "role/hero"}, {"药师", "role/herbalist"}}};
 constexpr std::array kWalkers{
     Walker{"巡城卫兵", "role/guard", {{{37, 24}, {47, 23}, {35, 23}, {32, 16}}}},
     Walker{"货郎", "role/pedlar", {{{29, 24}, {21, 25}, {25, 21}, {30, 26}}}},
@@ -48,7 +49,7 @@ Message Read(const GameFrame& frame) {
 
 }  // namespace
 
-GameWorld::GameWorld(Sender send) : send(std::move(send)) {
+GameWorld::GameWorld(Sender send, Closer close) : send(std::move(send)), close(std::move(close)) {
     for (const Walker& walker : kWalkers) AddActor(++lastId, walker.name, walker.model, walker.round[0]);
 }
 
@@ -56,13 +57,15 @@ void GameWorld::Receive(int client, const GameFrame& frame) {
     switch (frame.msgid) {
         case kPing: return AnswerPing(client, frame.sequence);
         case game::Id::Login: return LogIn(client, frame.sequence, Read<game::Login>(frame));
+        case game::Id::Choose: return Choose(client, frame.sequence, Read<game::Choose>(frame));
         case game::Id::Walk: return Walk(PlayerOf(client), Read<game::Walk>(frame).to());
-        case game::Id::Say: return Say(PlayerOf(client), Read<game::Say>(frame).text());
+        case game::Id::Say: return Say(client, Read<game::Say>(frame).text());
         default: throw Error("message {} is unknown", frame.msgid);
     }
 }
 
 void GameWorld::Leave(int client) {
+    accounts.erase(client);
     if (!actors.erase(client)) return;
     game::Left left;
     left.set_id(client);
@@ -83,14 +86,27 @@ void GameWorld::AnswerPing(int client, int16_t sequence) {
 }
 
 void GameWorld::LogIn(int client, int16_t sequence, const game::Login& login) {
-    if (login.account().empty() || actors.contains(client)) {
+    if (login.account().empty() || accounts.contains(client)) {
         game::Refused refused;
         refused.set_reason(login.account().empty() ? "账号不能为空" : "已经登录");
         return send(client, FrameOf(refused, sequence));
     }
+    accounts[client] = login.account();
+    game::Roles roles;
+    for (const auto& [title, model] : kRoles) {
+        game::Role& role = *roles.add_roles();
+        role.set_title(title);
+        role.set_model(model);
+    }
+    send(client, FrameOf(roles, sequence));
+}
+
+void GameWorld::Choose(int client, int16_t sequence, const game::Choose& choice) {
+    if (!accounts.contains(client) || actors.contains(client)) throw Error("the client has no role to choose");
+    if (choice.role() < 0 || size_t(choice.role()) >= kRoles.size()) throw Error("there is no role {}", choice.role());
     game::Welcome welcome;
     for (const auto& [id, actor] : actors) *welcome.add_others() = actor;
-    *welcome.mutable_player() = AddActor(client, login.account(), kPlayerModel, kEntrance);
+    *welcome.mutable_player() = AddActor(client, accounts.at(client), kRoles[choice.role()].second, kEntrance);
     send(client, FrameOf(welcome, sequence));
 
     game::Entered entered;
@@ -105,7 +121,9 @@ void GameWorld::Walk(game::Actor& actor, const game::Cell& to) {
     TellPlayers(walked, actor.id());
 }
 
-void GameWorld::Say(const game::Actor& actor, const std::string& text) {
+void GameWorld::Say(int client, const std::string& text) {
+    const game::Actor& actor = PlayerOf(client);
+    if (text == "/drop") return close(client);
     game::Said said;
     said.set_id(actor.id());
     said.set_name(actor.name());

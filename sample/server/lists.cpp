@@ -19,10 +19,10 @@ constexpr const char* kServers = R"([
 
 }  // namespace
 
-std::string AddLists(ContentServer& content, uint16_t gamePort) {
+std::string AddLists(ContentServer& content, const std::string& contentUrl, uint16_t gamePort) {
     content.Add("/notices.json", kNotices);
     content.Add("/servers.json", fmt::format(kServers, gamePort));
-    return fmt::format("NOTELIST_URL={0}/notices.json\nANDROID_Server_URL={0}/servers.json\n", content.Url());
+    return fmt::format("NOTELIST_URL={0}/notices.json\nANDROID_Server_URL={0}/servers.json\n", contentUrl);
 }
 
 }  // namespace tamrel

@@ -35,10 +35,14 @@ public:
         return message;
     }
 
-    game::Welcome LogIn(const char* account) {
+    game::Welcome LogIn(const char* account, int role = 0) {
         game::Login login;
         login.set_account(account);
         Send(game::Id::Login, login);
+        EXPECT_EQ(Await<game::Roles>(game::Id::Roles).roles_size(), 2);
+        game::Choose choice;
+        choice.set_role(role);
+        Send(game::Id::Choose, choice);
         return Await<game::Welcome>(game::Id::Welcome);
     }
 
@@ -62,9 +66,10 @@ TEST(SampleGameServer, SharesArrivalsWalksWordsAndDepartures) {
     const GameServer server;
     Visitor first(server), second(server);
     const int othersAtFirst = first.LogIn("first").others_size();
-    const game::Welcome welcome = second.LogIn("second");
+    const game::Welcome welcome = second.LogIn("second", 1);
     const int id = welcome.player().id();
     EXPECT_EQ(welcome.others_size(), othersAtFirst + 1);
+    EXPECT_EQ(welcome.player().model(), "role/herbalist");
     EXPECT_EQ(first.Await<game::Entered>(game::Id::Entered).actor().name(), "second");
 
     game::Walk walk;
@@ -81,14 +86,32 @@ TEST(SampleGameServer, SharesArrivalsWalksWordsAndDepartures) {
     EXPECT_EQ(first.Await<game::Left>(game::Id::Left).id(), id);
 }
 
-TEST(SampleGameServer, TurnsAwayWhoeverHasNotLoggedIn) {
+TEST(SampleGameServer, ClosesTheLinkOfAPlayerWhoAsksForIt) {
     const GameServer server;
-    Visitor visitor(server);
-    visitor.Send(game::Id::Login, game::Login());
-    EXPECT_NE(visitor.Await<game::Refused>(game::Id::Refused).reason(), "");
-    visitor.Send(game::Id::Say, game::Say());
-    WaitUntil([&] { return !visitor.IsConnected(); });
-    EXPECT_LOGGED("has not logged in");
+    Visitor stayer(server), leaver(server);
+    stayer.LogIn("stayer");
+    const int id = leaver.LogIn("leaver").player().id();
+    game::Say say;
+    say.set_text("/drop");
+    leaver.Send(game::Id::Say, say);
+    WaitUntil([&] { return !leaver.IsConnected(); });
+    EXPECT_EQ(stayer.Await<game::Left>(game::Id::Left).id(), id);
+}
+
+TEST(SampleGameServer, TurnsAwayWhoeverHasNotLoggedInOrChosenARole) {
+    const struct {
+        game::Id::Value id;
+        const char* logged;
+    } cases[] = {{game::Id::Say, "has not logged in"}, {game::Id::Choose, "has no role to choose"}};
+    for (const auto& each : cases) {
+        const GameServer server;
+        Visitor visitor(server);
+        visitor.Send(game::Id::Login, game::Login());
+        EXPECT_NE(visitor.Await<game::Refused>(game::Id::Refused).reason(), "");
+        visitor.Send(each.id, game::Say());
+        WaitUntil([&] { return !visitor.IsConnected(); });
+        EXPECT_LOGGED(each.logged);
+    }
 }
 
 TEST(SampleGameServer, SendsItsWalkersFromStopToStop) {
@@ -97,7 +120,9 @@ TEST(SampleGameServer, SendsItsWalkersFromStopToStop) {
         const GameFrame frame = TakeFrame(bytes).value();
         if (frame.msgid == game::Id::Walked) walks.emplace(frame.body);
     });
-    world.Receive(world.NewClient(), {game::Id::Login, 0, "\x0A\x01p"});
+    const int client = world.NewClient();
+    world.Receive(client, {game::Id::Login, 0, "\x0A\x01p"});
+    world.Receive(client, {game::Id::Choose, 0, ""});
     for (int turn = 0; turn < 8; ++turn) world.MoveWalker();
     EXPECT_EQ(walks.size(), 8U);
 }

@@ -47,6 +47,14 @@ function Screens.ShowOnly(shown)
     end
 end
 
+--- Shows a copy of a hidden template of a screen, beside it under the same parent, such as a row of a list.
+function Screens.AddItem(template, name)
+    local item = SceneObject.Clone(template, template.transform.parent)
+    item.name = name
+    item:SetActive(true)
+    return item
+end
+
 function Screens.Close(name)
     local screen = open[name]
     open[name] = nil

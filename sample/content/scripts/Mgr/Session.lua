@@ -9,7 +9,7 @@ local function BackToLogin()
 end
 
 local function Begin(welcome)
-    Screens.Close("LoginScreen")
+    Screens.Close("RoleScreen")
     World.Enter(welcome)
     Screens.Open("ChatScreen", string.format("%s，欢迎你。这里还有 %d 位角色。", welcome.player.name, #welcome.others))
     Screens.Open("GameMenu")

@@ -22,24 +22,6 @@ local function AssertBetween(left, right)
 end
 
 return function(Step)
-    Step("link", function()
-        Player.Press("ChatScreen/Panel/Input")
-        Player.Do("text 捡到一把[宝剑] #1#2 <b>谁要</b> #3")
-        Player.Do("key Enter")
-        local log = Screens.Get("ChatScreen").log
-        Player.WaitFor("the link", function() return log.m_HrefInfos.Count > 0 and log.m_HrefInfos[0].boxes.Count > 0 end)
-        local box = log.m_HrefInfos[0].boxes[0]
-        Player.Press("ChatScreen/Panel/View/Log", { x = box.x + box.width / 2, y = box.y + box.height / 2 })
-        assert(Player.Find("Tip/Card/Content"):GetComponent(Text).text:find("攻击"))
-    end)
-
-    Step("sweep", function()
-        Player.Press("Tip/Card/Buttons/Confirm")
-        Player.WaitFor("somebody to come near", function() return #require("World/World").Neighbours() > 0 end)
-        Player.Press("HudScreen/Safe/Skill")
-        Wait.Seconds(0.3)
-    end)
-
     for _, screen in ipairs({ { "4x3", 960 }, { "16x9", 1280 }, { "20x9", 1600 } }) do
         local shape, width = unpack(screen)
         Step(shape .. "-notch-left", function()
@@ -54,5 +36,16 @@ return function(Step)
 
     Step("no-notch", function()
         SetScreen(1280, "LandscapeLeft", 0)
+    end)
+
+    Step("link", function()
+        Player.Press("ChatScreen/Panel/Input")
+        Player.Do("text 捡到一把[宝剑] #1#2 <b>谁要</b> #3")
+        Player.Do("key Enter")
+        local log = Screens.Get("ChatScreen").log
+        Player.WaitFor("the link", function() return log.m_HrefInfos.Count > 0 and log.m_HrefInfos[0].boxes.Count > 0 end)
+        local box = log.m_HrefInfos[0].boxes[0]
+        Player.Press("ChatScreen/Panel/View/Log", { x = box.x + box.width / 2, y = box.y + box.height / 2 })
+        assert(Player.Find("Tip/Card/Content"):GetComponent(Text).text:find("攻击"))
     end)
 end

@@ -2,6 +2,7 @@
 local Player = {}
 
 local PATIENCE = 240 -- In real seconds. Only a broken step waits this long, even under a sanitizer.
+local RESTARTED_IN = "TourRestartedIn"
 
 --- Waits until `condition` gives something, and gives that.
 function Player.WaitFor(what, condition)
@@ -66,19 +67,44 @@ local function SavePicture(path)
     Wait.NextFrame()
 end
 
+local function PicturePath(folder, steps, number)
+    return string.format("%s/%02d-%s.png", folder, number, steps[number].name)
+end
+
+--- The step that a soft restart cut short in this tour, if one did. A tour that was stopped leaves its mark too, but
+--- not the picture of the step before in this run's folder.
+local function CutShort(steps, pictureFolder)
+    local number = tonumber(PersistentDataJson.Instance:ReadData(RESTARTED_IN))
+    local before = number and number > 1 and io.open(PicturePath(pictureFolder, steps, number - 1))
+    if not before then return nil end
+    before:close()
+    return number
+end
+
+--- A soft restart starts the scripts again, and with them the tour, which then goes on after the step that was cut
+--- short. That step's picture shows the game come back.
 function Player.Play(steps, pictureFolder)
+    local store = PersistentDataJson.Instance
+    local cutShort = CutShort(steps, pictureFolder)
     Routine.Start(function()
         local finished, failure = xpcall(function()
-            for number, step in ipairs(steps) do
-                step.play()
+            for number = cutShort or 1, #steps do
+                store:SetData(RESTARTED_IN, tostring(number))
+                if number ~= cutShort then steps[number].play() end
                 Wait.NextFrame()
-                SavePicture(string.format("%s/%02d-%s.png", pictureFolder, number, step.name))
+                SavePicture(PicturePath(pictureFolder, steps, number))
             end
         end, debug.traceback)
+        store:RemoveData(RESTARTED_IN)
         Engine.Quit(finished and 0 or 1)
         if not finished then error(failure, 0) end
         print("Tour: finished")
     end)
+end
+
+--- For a step that ends in a soft restart.
+function Player.AwaitRestart()
+    Player.WaitFor("the soft restart", function() return false end)
 end
 
 return Player

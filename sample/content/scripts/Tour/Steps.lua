@@ -1,5 +1,6 @@
 --- The tour of the sample. Each step goes on from where the last one ended, and its name is that of its picture.
 local Player = require("Tour/Player")
+local World = require("World/World")
 
 local steps = {}
 
@@ -22,19 +23,8 @@ Step("treasury", function()
     end)
 end)
 
-Step("settings", function()
-    Player.Press("Treasury/Card/Close")
-    Player.Press("TitleScreen/Menu/Settings")
-end)
-
-Step("dissolve", function()
-    Player.Press("SettingsScreen/Panel/Fog")
-    Player.Press("SettingsScreen/Panel/Dissolve")
-    Wait.Seconds(0.8)
-end)
-
 Step("quit-tip", function()
-    Player.Press("SettingsScreen/Panel/Close")
+    Player.Press("Treasury/Card/Close")
     Player.Press("TitleScreen/Menu/Quit")
     Player.Find("Tip/Card")
 end)
@@ -51,6 +41,20 @@ Step("login", function()
     Wait.Seconds(0.2) -- The mark fades from one server to the other.
 end)
 
+Step("role", function()
+    local login = Screens.Get("LoginScreen")
+    Player.WaitFor("the roles", function()
+        if Screens.Get("RoleScreen") then return true end
+        -- The login screen offers to enter again after a failure, such as when the server cuts the link.
+        if login.enter.interactable then Player.Press("LoginScreen/Servers/Enter") end
+    end)
+    for _, role in ipairs({ 2, 1 }) do
+        Player.Press("RoleScreen/Card/List/Role" .. role)
+        assert(Screens.Get("RoleScreen").chosen == role, "role " .. role .. " is not chosen")
+    end
+    Wait.Seconds(0.2) -- The mark fades from one role to the other.
+end)
+
 --- The ground comes from the content server tile by tile, and is black until then.
 local function GroundIsWhole()
     Wait.EndOfFrame()
@@ -65,33 +69,37 @@ local function GroundIsWhole()
     return black < 4 -- A tile has four of the points; the outline of a name may have one or two.
 end
 
-Step("chat", function()
-    Player.Press("LoginScreen/Servers/Enter")
-    Player.Press("ChatScreen/Panel/Input")
-    Player.Do("text 大家好")
-    Player.Do("key Enter")
-    local screen = Screens.Get("ChatScreen")
-    Player.WaitFor("the words to come back", function() return screen.log.text:find("大家好") end)
-    Player.WaitFor("the server's time", function() return screen.clock.text ~= "" end)
-    Player.WaitFor("the ground", GroundIsWhole)
-end)
-
 Step("walk", function()
-    local mover = require("World/World").player.mover
+    Player.Press("RoleScreen/Card/Enter")
+    Player.WaitFor("the ground", GroundIsWhole)
+    local mover = World.player.mover
     local bridge = GameRoot.mainCamera:WorldToScreenPoint(Map.Instance:GetItem(39, 24).Position)
     Player.Do(string.format("click %f %f", bridge.x, bridge.y))
     Player.WaitFor("the walk to the bridge", function() return mover:IsEqualGrid(39, 24) and mover.PathCount == 0 end)
     Player.WaitFor("the ground", GroundIsWhole)
 end)
 
-require("Tour/HudSteps")(Step)
-
-Step("guide", function()
-    Player.Press("GameMenu/Row/Guide")
-    Player.WaitFor("the spotlight to close in", function() return Screens.Get("Guide").mask.exiting end)
+Step("fight", function()
+    local near = Player.WaitFor("somebody to come near", function() return World.Neighbours()[1] end)
+    local health = near.nameplate.health
+    Player.Press("HudScreen/Safe/Skill")
+    assert(near.nameplate.health ~= health, "the sweep hurt nobody")
+    Wait.Seconds(0.3) -- The numbers rise.
 end)
 
+Step("chat", function()
+    Player.Press("ChatScreen/Panel/Input")
+    Player.Do("text 大家好")
+    Player.Do("key Enter")
+    local screen = Screens.Get("ChatScreen")
+    Player.WaitFor("the words to come back", function() return screen.log.text:find("大家好") end)
+    Player.WaitFor("the server's time", function() return screen.clock.text ~= "" end)
+end)
+
+require("Tour/HudSteps")(Step)
+
 Step("bag", function()
+    Player.Press("Tip/Card/Buttons/Confirm")
     Player.Press("GameMenu/Row/Bag")
     Player.Drag("Bag/Card/Grid", 0, 200)
     Player.Press("Bag/Card/Grid", { x = 53, y = 0 })
@@ -116,6 +124,52 @@ Step("ranking", function()
     Player.Press("Ranking/Card/List/Bar")
     local rows = Screens.Get("Ranking").list.activeItems
     Player.WaitFor("the middle of the list", function() return rows[0].dataIndex > 4000 end)
+end)
+
+Step("guide", function()
+    Player.Press("Ranking/Card/Close")
+    Player.Press("GameMenu/Row/Guide")
+    Player.WaitFor("the spotlight to close in", function() return Screens.Get("Guide").mask.exiting end)
+end)
+
+Step("settings", function()
+    Player.Press("GameMenu/Row/Bag") -- The tutorial ends with a click on the button in its spotlight.
+    assert(Screens.Get("Bag") and not Screens.Get("Guide"), "the spotlight's click did not open the bag")
+    Player.Press("Bag/Card/Close")
+    Player.Press("GameMenu/Row/Settings")
+    Player.Find("SettingsScreen/Panel/Fog")
+    assert(not GameRoot.HudLayout.sceneObject.activeInHierarchy, "the bars over the figures show through")
+end)
+
+Step("dissolve", function()
+    Player.Press("SettingsScreen/Panel/Fog")
+    assert(not CB_Renderer.globalSceneData.useHeightFog, "the fog is still on")
+    Player.Press("SettingsScreen/Panel/Dissolve")
+    Wait.Seconds(0.8)
+end)
+
+Step("lost", function()
+    Player.Press("SettingsScreen/Panel/Close")
+    Player.Press("ChatScreen/Panel/Input")
+    Player.Do("text /drop")
+    Player.Do("key Enter")
+    Player.WaitFor("the offer to go back", function()
+        local tip = SceneObject.Find("Tip/Card/Content")
+        return tip and tip.activeInHierarchy and tip:GetComponent(Text).text:find("断开")
+    end)
+end)
+
+Step("back", function()
+    Player.Press("Tip/Card/Buttons/Confirm")
+    Player.AwaitRestart()
+end)
+
+Step("login-again", function()
+    assert(IsNull(SceneObject.Find("Focus")), "the world is still there")
+    Player.Press("TitleScreen/Menu/Start")
+    local screen = Screens.Get("LoginScreen")
+    Player.WaitFor("the account and the servers", function() return screen.enter.interactable end)
+    Wait.Seconds(0.2) -- The button lights up.
 end)
 
 return steps

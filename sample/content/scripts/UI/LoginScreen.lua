@@ -1,32 +1,43 @@
---- Logs in with the publisher, shows the notices and the servers, and enters the one that the player picks.
+--- Logs in with the publisher, shows the notices and the servers, and logs in to the one that the player picks.
 local json = require("cjson.safe")
 local Server = require("Net/Server")
 
 LoginScreen = Class()
 
---- `onWelcome` takes over with the server's "Welcome" message.
+local ASK_AGAIN_SECONDS = 3
+
+--- `onWelcome` takes over with the server's "Welcome" message, once the player has chosen a role.
 function LoginScreen:OnOpen(onWelcome)
     self.enter.onClick:AddListener(function() self:Enter() end)
     self.back.onClick:AddListener(function() Screens.Show("TitleScreen") end)
 
     Server.On("Connected", function() Server.Send("Login", { account = self.account }) end)
-    Server.On("Welcome", function(welcome)
+    Server.On("Roles", function(roles)
         self.entered = true
-        onWelcome(welcome)
+        Screens.Show("RoleScreen", roles.roles, onWelcome)
     end)
     Server.On("Refused", function(refused) self:Offer(refused.reason) end)
     Server.On("Lost", function(reason) self:Offer(reason) end)
 
-    local sdk = SDKRoot.Instance
-    sdk:SetLuaTable(self)
-    sdk:Login()
-    sdk:QueryNotes()
-    sdk:QueryTree(1)
+    SDKRoot.Instance:SetLuaTable(self)
+    SDKRoot.Instance:Login()
+    self:FetchLists()
+end
+
+--- Asks for the notices and the servers until both have come: the network may lose a question or its answer.
+function LoginScreen:FetchLists()
+    Routine.Start(function()
+        while not IsNull(self.sceneObject) and not (self.noticesCame and self.serversCame) do
+            if not self.noticesCame then SDKRoot.Instance:QueryNotes() end
+            if not self.serversCame then SDKRoot.Instance:QueryTree(1) end
+            Wait.Seconds(ASK_AGAIN_SECONDS)
+        end
+    end)
 end
 
 function LoginScreen:ClearMySelf()
     SDKRoot.Instance:SetLuaTable(nil)
-    for _, name in ipairs({ "Connected", "Welcome", "Refused", "Lost" }) do
+    for _, name in ipairs({ "Connected", "Roles", "Refused", "Lost" }) do
         Server.On(name, nil)
     end
     if not self.entered then Server.Close() end
@@ -39,25 +50,27 @@ function LoginScreen:LoginSuceess(text)
 end
 
 function LoginScreen:OnNoticeRetEvent(text)
+    local notices = json.decode(text)
+    if self.noticesCame or type(notices) ~= "table" then return end
+    self.noticesCame = true
     local parts = {}
-    for index, notice in ipairs(json.decode(text) or {}) do
+    for index, notice in ipairs(notices) do
         parts[index] = string.format("<color=#f3d487><b>%s</b></color>\n%s", notice.title, notice.text)
     end
     self.notices.text = table.concat(parts, "\n\n")
 end
 
 function LoginScreen:QueryTreeEvent(_, text)
+    if self.serversCame then return end
     local servers = json.decode(text)
-    if type(servers) ~= "table" then return self:Offer("无法获取服务器列表") end
+    if type(servers) ~= "table" then return self:Offer("无法获取服务器列表，正在重试...") end
+    self.serversCame = true
     self:ListServers(servers)
 end
 
 function LoginScreen:ListServers(servers)
-    local template = self.serverItem
     for index, entry in ipairs(servers) do
-        local item = SceneObject.Clone(template, template.transform.parent)
-        item.name = "Server" .. index
-        item:SetActive(true)
+        local item = Screens.AddItem(self.serverItem, "Server" .. index)
         item.transform:Find("Name"):GetComponent(Text).text = entry.name
         item.transform:Find("State"):GetComponent(Text).text = entry.open and "<color=#8fe3a0>流畅</color>" or "维护"
 

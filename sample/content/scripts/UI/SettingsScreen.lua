@@ -8,10 +8,8 @@ local SWITCHES = {
 }
 
 local function AddSwitch(template, switch, place)
-    local object = SceneObject.Clone(template, template.transform.parent)
-    object.name = switch.name
+    local object = Screens.AddItem(template, switch.name)
     object.transform.siblingIndex = place
-    object:SetActive(true)
     object:GetComponentInChildren(Text).text = switch.label
 
     local function Set(on)
@@ -30,6 +28,7 @@ function SettingsScreen:OnOpen()
     guardian.transform.localEulerAngles = Vector3.New(0, 170, 0)
     guardian:PlayRim(Color.New(1, 1, 1), 4, 0, 10)
     Screens.ShowOnly("SettingsScreen")
+    GameRoot.HudLayout.sceneObject:SetActive(false)
 
     for place, switch in ipairs(SWITCHES) do
         AddSwitch(self.switch, switch, place)
@@ -41,4 +40,5 @@ end
 function SettingsScreen:ClearMySelf()
     if not IsNull(self.stage) then SceneObject.Destroy(self.stage) end
     Screens.ShowOnly(nil)
+    GameRoot.HudLayout.sceneObject:SetActive(true)
 end

@@ -16,9 +16,7 @@ function TitleScreen:OnOpen()
     Sounds.PlayMusic("music/theme")
     self.version.text = "版本 " .. MobileUtility.GetAPPVersion()
     for _, entry in ipairs(MENU) do
-        local item = SceneObject.Clone(self.menuItem, self.menuItem.transform.parent)
-        item.name = entry.name
-        item:SetActive(true)
+        local item = Screens.AddItem(self.menuItem, entry.name)
         item:GetComponentInChildren(Text).text = entry.label
         item:GetComponent(Button).onClick:AddListener(entry.action)
     end
