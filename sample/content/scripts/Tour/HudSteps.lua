@@ -42,9 +42,9 @@ return function(Step)
         Player.Press("ChatScreen/Panel/Input")
         Player.Do("text 捡到一把[宝剑] #1#2 <b>谁要</b> #3")
         Player.Do("key Enter")
-        local log = Screens.Get("ChatScreen").log
-        Player.WaitFor("the link", function() return log.m_HrefInfos.Count > 0 and log.m_HrefInfos[0].boxes.Count > 0 end)
-        local box = log.m_HrefInfos[0].boxes[0]
+        local links = Screens.Get("ChatScreen").log.m_HrefInfos
+        Player.WaitFor("the link", function() return links.Count > 0 and links[0].boxes.Count > 0 end)
+        local box = links[0].boxes[0]
         Player.Press("ChatScreen/Panel/View/Log", { x = box.x + box.width / 2, y = box.y + box.height / 2 })
         assert(Player.Find("Tip/Card/Content"):GetComponent(Text).text:find("攻击"))
     end)
