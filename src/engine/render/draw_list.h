@@ -50,7 +50,8 @@ private:
         float distance;
         uint32_t index;
 
-        auto operator<=>(const Key&) const = default;
+        auto operator<=>(const Key&) const =
+            default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>
     };
 
     bool InView(const Bounds& bounds) const;
