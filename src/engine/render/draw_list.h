@@ -50,8 +50,8 @@ private:
         float distance;
         uint32_t index;
 
-        auto operator<=>(const Key&) const =
-            default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>
+        // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>
+        auto operator<=>(const Key&) const = default;
     };
 
     bool InView(const Bounds& bounds) const;

@@ -18,8 +18,8 @@ public:
     /// "_MainTex".
     static constexpr ShaderName MainTexture() { return ShaderName(0U); }
 
-    auto operator<=>(const ShaderName&) const =
-        default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>
+    auto operator<=>(const ShaderName&) const = default;
 
 private:
     constexpr explicit ShaderName(uint32_t id) : id(id) {}
