@@ -1,5 +1,7 @@
 #include "base/color.h"
 
+#include <cmath>
+
 #include "base/text.h"
 
 namespace tamrel {
@@ -14,7 +16,7 @@ constexpr std::pair<std::string_view, std::string_view> kNamedColors[] = {
 };
 
 uint8_t ToByte(float channel) {
-    return channel >= 1 ? 255 : channel > 0 ? static_cast<uint8_t>(channel * 255 + 0.5f) : 0;
+    return channel >= 1 ? 255 : channel > 0 ? static_cast<uint8_t>(std::lround(channel * 255)) : 0;
 }
 
 std::optional<Color> ParseHexColor(std::string_view digits) {

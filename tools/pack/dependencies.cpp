@@ -58,8 +58,7 @@ void Visit(const Graph& graph, const std::string& bundle, Names& seen, std::vect
 Bytes DependencyTableOf(const FileSet& resources) {
     Graph graph;
     for (const auto& [name, bytes] : resources)
-        if (name.ends_with(kBundleExtension))
-            graph[name] = Within(name, [&] { return ReferencesOf(resources.at(name)); });
+        if (name.ends_with(kBundleExtension)) graph[name] = Within(name, [&in = bytes] { return ReferencesOf(in); });
 
     std::map<std::string, std::vector<std::string>> table;
     for (const auto& [name, references] : graph) {

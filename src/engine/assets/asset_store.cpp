@@ -42,15 +42,6 @@ std::span<const BundleEntry* const> AssetStore::Named(std::string_view name) con
     return found == byName.end() ? std::span<const BundleEntry* const>() : found->second;
 }
 
-std::vector<std::string_view> AssetStore::NamesUnder(std::string_view folder) const {
-    const std::string prefix = folder.empty() ? "" : ToLower(folder) + "/";
-    std::vector<std::string_view> names;
-    for (const BundleEntry& entry : entries)
-        if ((ToLower(entry.name) + "/").starts_with(prefix) && (names.empty() || names.back() != entry.name))
-            names.push_back(entry.name);
-    return names;
-}
-
 std::string AssetStore::FileOf(const BundleEntry& entry) const {
     return fmt::format("{}{}.{}", origin, entry.name, entry.format);
 }

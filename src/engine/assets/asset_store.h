@@ -29,15 +29,6 @@ public:
         return static_cast<T*>(Load(name, kValueType<T*>.Registered()));
     }
 
-    /// Every entry in the folder or under it, or with exactly this name, that loads as a `T`.
-    template <class T>
-    std::vector<Ref<T>> LoadAll(std::string_view folder) {
-        std::vector<Ref<T>> assets;
-        for (const std::string_view name : NamesUnder(folder))
-            if (T* asset = Load<T>(name)) assets.emplace_back(asset);
-        return assets;
-    }
-
     /// The entry of this name and format, for one that is not loaded as an object.
     const BundleEntry* FindEntry(std::string_view name, std::string_view format) const;
 
@@ -57,7 +48,6 @@ private:
 
     Object& Load(const BundleEntry& entry, const AssetLoader& loader);
     std::span<const BundleEntry* const> Named(std::string_view name) const;
-    std::vector<std::string_view> NamesUnder(std::string_view folder) const;
     std::string FileOf(const BundleEntry& entry) const;
 
     std::string origin;

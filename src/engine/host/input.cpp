@@ -76,7 +76,7 @@ size_t Input::Slot(Key key) {
 
 size_t Input::MouseSlot(int button) {
     if (button < 0 || button >= kMouseButtons) throw Error("the mouse button must be 0, 1 or 2, got {}", button);
-    return size_t(kKeyCount + button);
+    return size_t(kKeyCount) + size_t(button);
 }
 
 }  // namespace tamrel

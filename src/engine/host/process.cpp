@@ -35,6 +35,7 @@ void Restart() {
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unreadable);
     std::vector<std::string> words = CommandLine();
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

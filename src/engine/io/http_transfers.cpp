@@ -20,7 +20,7 @@ public:
     void Prepare() {
         easy = NewCurlEasy();
         SetCurlUrl(easy.get(), order.request.url);
-        for (const auto& [name, value] : order.request.headers) AddHeader(name + ": " + value);
+        for (const auto& [name, value] : order.request.headers) AddHeader(fmt::format("{}: {}", name, value));
         curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());
         curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, curlError);
         curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &Transfer::OnBytes);

@@ -9,9 +9,9 @@ struct Bounds {
     Vector3 center;
     Vector3 extents;  ///< Half the size.
 
-    static Bounds Between(Vector3 min, Vector3 max) { return {(min + max) / 2.0F, (max - min) / 2.0F}; }
+    static Bounds Between(Vector3 min, Vector3 max) { return {(min + max) / 2.0f, (max - min) / 2.0f}; }
 
-    Vector3 Size() const { return extents * 2.0F; }
+    Vector3 Size() const { return extents * 2.0f; }
 
     /// The smallest box around this one after the transform.
     Bounds Transformed(const Matrix4& matrix) const {

@@ -54,7 +54,7 @@ Matrix4 Camera::ProjectionMatrix() const {
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
     const Vector4 inView = ViewMatrix() * Vector4(point, 1);
     const Vector4 inClip = ProjectionMatrix() * inView;
-    return {inClip.w == 0 ? Vector2() : Vector2(inClip) / inClip.w * 0.5F + 0.5F, -inView.z};
+    return {inClip.w == 0 ? Vector2() : Vector2(inClip) / inClip.w * 0.5f + 0.5f, -inView.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 point) const {
@@ -63,7 +63,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 point) const {
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 point) const {
     const Matrix4 projection = ProjectionMatrix();
-    const Vector2 inClip = (Vector2(point) / PixelSize() * 2.0F - 1.0F) * (orthographic ? 1 : point.z);
+    const Vector2 inClip = (Vector2(point) / PixelSize() * 2.0f - 1.0f) * (orthographic ? 1 : point.z);
     return TransformPoint(inverse(ViewMatrix()), {inClip.x / projection[0].x, inClip.y / projection[1].y, -point.z});
 }
 

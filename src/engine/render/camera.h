@@ -30,7 +30,7 @@ public:
     bool orthographic = false;
     float orthographicSize = 5;  ///< Half the height of the view, in world units.
     float fieldOfView = 60;      ///< From bottom to top.
-    float nearClip = 0.3F, farClip = 1000;
+    float nearClip = 0.3f, farClip = 1000;
     float depth = 0;                         ///< Cameras draw from the lowest depth up.
     int cullingMask = -1;                    ///< A bit for each layer that it draws.
     CameraClear clear = CameraClear::Color;  ///< Clearing the colours clears depth too.

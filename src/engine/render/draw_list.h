@@ -50,6 +50,7 @@ private:
         float distance;
         uint32_t index;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>
         auto operator<=>(const Key&) const = default;
     };
 

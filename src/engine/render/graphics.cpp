@@ -128,8 +128,8 @@ void Graphics::DrawCameras() {
 void Graphics::DrawOverlay() {
     const Vector2 size = Service<Device>().ScreenSize();
     const Painter::View view{Compose({}, {}, {1, 1, -1}),
-                             glm::orthoRH_NO(0.0F, size.x, 0.0F, size.y, -kOverlayDepth, kOverlayDepth),
-                             {size / 2.0F, -kOverlayDepth},
+                             glm::orthoRH_NO(0.0f, size.x, 0.0f, size.y, -kOverlayDepth, kOverlayDepth),
+                             {size / 2.0f, -kOverlayDepth},
                              {-kOverlayDepth, kOverlayDepth, 1, size.y / 2}};
     list.Begin(view.viewFromWorld, view.clipFromView * view.viewFromWorld);
     collectingOverlay.Raise(list);

@@ -21,7 +21,7 @@ public:
     float range = 10, spotAngle = 30;
     LightRenderMode renderMode = LightRenderMode::Auto;
     LightShadows shadows = LightShadows::None;
-    float shadowStrength = 1, shadowBias = 0.05F, shadowNormalBias = 0.4F, shadowNearPlane = 0.2F;
+    float shadowStrength = 1, shadowBias = 0.05f, shadowNormalBias = 0.4f, shadowNearPlane = 0.2f;
     int cullingMask = -1;  ///< It lights the views of cameras that share a layer with it.
 
 private:
@@ -52,14 +52,14 @@ enum class FogMode { Linear = 1, Exponential, ExponentialSquared };
 class Lighting {
 public:
     AmbientMode ambientMode = AmbientMode::Flat;
-    Color ambientLight{0.2F, 0.2F, 0.2F};
+    Color ambientLight{0.2f, 0.2f, 0.2f};
     Color ambientSkyColor, ambientEquatorColor, ambientGroundColor;
     float ambientIntensity = 1;
 
     bool fog = false;
     FogMode fogMode = FogMode::Linear;
-    Color fogColor{0.5F, 0.5F, 0.5F};
-    float fogStartDistance = 0, fogEndDistance = 300, fogDensity = 0.01F;
+    Color fogColor{0.5f, 0.5f, 0.5f};
+    float fogStartDistance = 0, fogEndDistance = 300, fogDensity = 0.01f;
 
     /// The surroundings as a panorama: longitude across, latitude up.
     Ref<Texture> customReflection;

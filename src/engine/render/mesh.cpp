@@ -68,7 +68,7 @@ const Mesh::Measures& Mesh::Measure() const {
     for (const Vertex& vertex : vertices) {
         min = glm::min(min, vertex.position);
         max = glm::max(max, vertex.position);
-        measures.uvWithinTexture &= vertex.uv == glm::clamp(vertex.uv, 0.0F, 1.0F);
+        measures.uvWithinTexture &= vertex.uv == glm::clamp(vertex.uv, 0.0f, 1.0f);
     }
     measures.bounds = Bounds::Between(min, max);
     return measures;

@@ -18,6 +18,7 @@ public:
     /// "_MainTex".
     static constexpr ShaderName MainTexture() { return ShaderName(0U); }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=>
     auto operator<=>(const ShaderName&) const = default;
 
 private:

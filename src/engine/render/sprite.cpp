@@ -15,7 +15,8 @@ SpriteShape FittedTo(const Texture& texture, SpriteShape shape) {
 
 }  // namespace
 
-Sprite::Sprite(Texture& texture, SpriteShape shape) : SpriteShape(FittedTo(texture, shape)), texture(texture) {}
+Sprite::Sprite(Texture& texture, SpriteShape shape)
+    : SpriteShape(FittedTo(texture, std::move(shape))), texture(texture) {}
 
 Texture* Sprite::GetTexture() const {
     if (!texture && !atlasName.empty() && !std::exchange(waiting, true))

@@ -12,7 +12,7 @@ class Engine;
 /// Where a sprite lies in its texture, and how it is laid out.
 struct SpriteShape {
     Rect rect;                  ///< In pixels. An empty one stands for the whole texture.
-    Vector2 pivot{0.5F, 0.5F};  ///< As a share of the rectangle.
+    Vector2 pivot{0.5f, 0.5f};  ///< As a share of the rectangle.
     Vector4 border;             ///< The pixels at the left, bottom, right and top that do not stretch.
     float pixelsPerUnit = 100;
 };

@@ -114,8 +114,8 @@ void Texture::SetPixel(int x, int y, Color32 color) {
 }
 
 Color Texture::SampleBilinear(Vector2 uv) const {
-    constexpr float kFar = 1e6F;
-    const Vector2 place = uv * Size() - 0.5F;
+    constexpr float kFar = 1e6f;
+    const Vector2 place = uv * Size() - 0.5f;
     if (!(std::abs(place.x) < kFar && std::abs(place.y) < kFar)) return ToColor(GetPixel(0, 0));
 
     const Vector2 share = glm::fract(place);

@@ -147,8 +147,4 @@ void Component::CancelCalls(std::string_view name) {
     StopTasks([&](const Task& task) { return task.callName == name; });
 }
 
-bool Component::HasCall(std::string_view name) const {
-    return std::ranges::any_of(tasks, [&](const auto& task) { return task->callName == name; });
-}
-
 }  // namespace tamrel

@@ -43,7 +43,6 @@ public:
     void CallAfter(std::string_view name, double seconds, Action action);
     void CallRepeating(std::string_view name, double firstAfter, double interval, Action action);
     void CancelCalls(std::string_view name);
-    bool HasCall(std::string_view name) const;
 
     /// Runs `work` as one of this component's callbacks: a failure is logged with the object's path.
     void Guard(FunctionRef<void()> work) const;

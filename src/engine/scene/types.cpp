@@ -74,7 +74,7 @@ void RegisterObjects(Registry& types) {
     AddSearches(types.Class<SceneObject>("SceneObject")
                     .LoadsFrom<&ReadTemplate>({"json"})
                     .Function(
-                        "New", [](std::optional<std::string> name, Transform * parent) -> auto& {
+                        "New", [](const std::optional<std::string>& name, Transform* parent) -> auto& {
                             return SceneObject::New(name.value_or("Object"), parent);
                         },
                         "name", "parent")

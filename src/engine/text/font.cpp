@@ -87,10 +87,8 @@ void Font::BuildVertices(const TextLayout& layout, TextVertices& result) {
     Request(keys);
 
     result.vertices.clear();
-    result.firstVertex.clear();
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const TextGlyph& glyph = glyphs[i];
-        result.firstVertex.resize(glyph.character + 1, static_cast<int>(result.vertices.size()));
         const AtlasGlyph* drawn = atlas.Find(keys[i]);
         if (!drawn || drawn->box.width == 0) continue;
         const float magnified = static_cast<float>(WantedPixelSize(layout, glyph)) / keys[i].pixelSize;
@@ -99,11 +97,6 @@ void Font::BuildVertices(const TextLayout& layout, TextVertices& result) {
         AddQuad(result.vertices, pen + drawn->box.Min() * scale, pen + drawn->box.Max() * scale, UvOf(*drawn),
                 layout.Characters()[glyph.character].color);
     }
-    result.firstVertex.resize(layout.Characters().size() + 1, static_cast<int>(result.vertices.size()));
-}
-
-bool Font::HasCharacter(char32_t character) const {
-    return face->FaceFor(character).GlyphOf(character) != 0;
 }
 
 void Font::RequestCharacters(std::u32string_view characters, int pixelSize, FontStyle style) {

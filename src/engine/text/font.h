@@ -27,10 +27,6 @@ struct TextVertices {
     static constexpr size_t kMostQuads = 16'000;
 
     std::vector<Vertex> vertices;
-
-    /// Visible character i owns the vertices from `firstVertex[i]` up to `firstVertex[i + 1]`; a blank, a picture or
-    /// a character that is not shown owns none.
-    std::vector<int> firstVertex;
 };
 
 /// A typeface and the one atlas into which its glyphs, and those that it borrows from installed fonts, are drawn on
@@ -52,7 +48,6 @@ public:
     /// layout meanwhile.
     void BuildVertices(const TextLayout& layout, TextVertices& result);
 
-    bool HasCharacter(char32_t character) const;
     void RequestCharacters(std::u32string_view characters, int pixelSize, FontStyle style);
 
     /// Nothing for a character that the font lacks, or that has not been requested at this size and style.

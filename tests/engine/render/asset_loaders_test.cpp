@@ -30,10 +30,10 @@ TEST_F(RenderFiles, MakeAMaterialThatDraws) {
 }
 
 TEST_F(RenderFiles, CutSpritesFromTexturesAndAtlases) {
-    EXPECT_EQ(LoadSprite(Source(R"({"texture": "@sheet", "rect": [2, 0, 4, 4]})")).Uv(), (Rect{0.25F, 0, 0.5F, 1}));
+    EXPECT_EQ(LoadSprite(Source(R"({"texture": "@sheet", "rect": [2, 0, 4, 4]})")).Uv(), (Rect{0.25f, 0, 0.5f, 1}));
     const SpriteAtlas& atlas =
         LoadAtlas(Source(R"({"texture": "@sheet", "sprites": [{"name": "a", "rect": [4, 2, 4, 2]}]})"));
-    EXPECT_EQ(atlas.GetSprite("a")->Uv(), (Rect{0.5F, 0.5F, 0.5F, 0.5F}));
+    EXPECT_EQ(atlas.GetSprite("a")->Uv(), (Rect{0.5f, 0.5f, 0.5f, 0.5f}));
     EXPECT_EQ(atlas.GetSprite("b"), nullptr);
 }
 

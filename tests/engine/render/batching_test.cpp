@@ -82,7 +82,7 @@ TEST_F(Batches, OfASteadyFrameAllocateAndUploadNothing) {
     camera.AddCommands(CameraStage::AfterOpaque, commands);
 
     const auto frame = [&] {
-        camera.GetTransform().SetPosition(camera.GetTransform().Position() - Vector3(0.1F, 0, 0));
+        camera.GetTransform().SetPosition(camera.GetTransform().Position() - Vector3(0.1f, 0, 0));
         for (float z = 0; z < 100; ++z) graphics.DrawMesh(tile, Compose({9, 9, z}, {}, {1, 1, 1}), material, 0, &block);
         graphics.DrawMesh(large, Matrix4(), material);
         engine.RunFrame(0.01);

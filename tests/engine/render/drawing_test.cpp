@@ -26,7 +26,7 @@ TEST_F(Drawing, KeepsTheOrderOfThingsInOnePlaneWhileTheCameraMoves) {
     for (const auto& [color, rect] : {std::pair(kRed, Rect{-90, -30, 120, 120}), {kGreen, Rect{-30, -90, 120, 120}}})
         Show(Paint(color), rect).GetTransform().SetEulerAngles({90, 0, 0});
     for (float step = -5; step < 5; ++step) {
-        camera.GetTransform().SetPosition({step * 0.37F, 10, step * 1.91F});
+        camera.GetTransform().SetPosition({step * 0.37f, 10, step * 1.91f});
         EXPECT_EQ(Middle(), kGreen) << step;
     }
 }

@@ -43,7 +43,7 @@ TEST_F(Renderers, BendASkinWithItsBones) {
     Transform& head = SceneObject::New("Head", &hip).GetTransform();
     auto& renderer = hip.Owner().AddComponent<SkinnedMeshRenderer>();
     renderer.sharedMesh = Quad({0, 0, 8, 8});
-    const Skin::Influence low{{0}, {1, 0, 0, 0}}, high{{0, 1}, {0.5F, 0.5F, 0, 0}};
+    const Skin::Influence low{{0}, {1, 0, 0, 0}}, high{{0, 1}, {0.5f, 0.5f, 0, 0}};
     renderer.sharedMesh->SetSkin({{low, high, high, low}, {Matrix4(), Compose({0, -8, 0}, {}, {1, 1, 1})}});
     renderer.bones = {hip, head};
     renderer.SetSharedMaterial(&Paint(kRed, "Tamrel/Unlit"));
@@ -60,7 +60,7 @@ TEST_F(Renderers, BendASkinWithItsBones) {
 TEST_F(Renderers, PlaceFlipAndStretchASprite) {
     auto& renderer = SceneObject::New("Sprite").AddComponent<SpriteRenderer>();
     renderer.GetTransform().SetPosition({32, 32, 0});
-    renderer.sprite = Create<Sprite>(FourColors(), SpriteShape{{0, 0, 2, 1}, {0.25F, 0}, {1, 0, 0, 0}, 0.25F});
+    renderer.sprite = Create<Sprite>(FourColors(), SpriteShape{{0, 0, 2, 1}, {0.25f, 0}, {1, 0, 0, 0}, 0.25f});
     EXPECT_EQ(BoundsOfPixels(DrawFrame(), kRed), (PixelRect{30, 32, 4, 4}));
     renderer.flipX = true;
     EXPECT_EQ(BoundsOfPixels(DrawFrame(), kGreen), (PixelRect{26, 32, 4, 4}));

@@ -41,9 +41,9 @@ void main() { outColor = vec4(_Red, _Shared[3].y, 0.0, 1.0); })"));
     graphics.globals.SetFloat("_Red", 1);
     graphics.globals.SetMatrix("_Shared", Compose({0, 1, 0}, {}, {1, 1, 1}));
     EXPECT_THAT(Middle(), IsColor({51, 255, 0}));
-    renderer.SharedMaterial()->SetFloat("_Red", 0.4F);
+    renderer.SharedMaterial()->SetFloat("_Red", 0.4f);
     EXPECT_THAT(Middle(), IsColor({102, 255, 0}));
-    renderer.properties.SetFloat("_Red", 0.6F);
+    renderer.properties.SetFloat("_Red", 0.6f);
     EXPECT_THAT(Middle(), IsColor({153, 255, 0}));
 }
 
@@ -101,7 +101,7 @@ TEST_F(Shaders, SeeTheSunAmbientLightReflectionAndFog) {
     MeshRenderer& wall = Show(Paint(kWhite, "Tamrel/Lit"));
     for (Vertex& vertex : wall.Owner().GetComponent<MeshFilter>()->OwnMesh().EditVertices()) vertex.normal = {0, 0, -1};
     Lighting& lighting = Service<Lighting>();
-    lighting.ambientLight = {0, 0.2F, 0};
+    lighting.ambientLight = {0, 0.2f, 0};
     Light& sun = SceneObject::New("Sun").AddComponent<Light>();
     sun.type = LightType::Directional;
     sun.color = ToColor(kRed);
@@ -110,7 +110,7 @@ TEST_F(Shaders, SeeTheSunAmbientLightReflectionAndFog) {
 
     sun.SetEnabled(false);
     lighting.customReflection = Create<Texture>(Picture(2, 2, kRed));
-    wall.SharedMaterial()->SetFloat("_Reflectivity", 0.4F);
+    wall.SharedMaterial()->SetFloat("_Reflectivity", 0.4f);
     EXPECT_THAT(Middle(), IsColor({102, 51, 0}));
 
     lighting.fog = true;

@@ -34,7 +34,7 @@ TEST_F(Textures, WrapAndFilterAlikeInMemoryAndOnTheDevice) {
         const Picture picture = DrawFrame();
         for (const int at : {2, 14, 37, 60})
             EXPECT_THAT(picture.At(at, 20),
-                        IsColor(ToColor32(texture.SampleBilinear(Vector2(at + 0.5F, 20.5F) / 32.0F)), 3));
+                        IsColor(ToColor32(texture.SampleBilinear(Vector2(at + 0.5f, 20.5f) / 32.0f)), 3));
     }
 }
 
@@ -92,7 +92,7 @@ TEST_F(Textures, OfLateSpritesComeFromOneRequestAnAtlas) {
     Texture& sheet = FourColors();
     receivers[0](&Create<SpriteAtlas>(sheet, std::vector<SpriteAtlas::Entry>{{{{1, 0, 1, 2}}, "sword"}}));
     EXPECT_EQ(sword.GetTexture(), &sheet);
-    EXPECT_EQ(sword.Uv(), (Rect{0.5F, 0, 0.5F, 1}));
+    EXPECT_EQ(sword.Uv(), (Rect{0.5f, 0, 0.5f, 1}));
     EXPECT_LOGGED("sprite \"shield\" was not found in atlas \"icons\"");
 
     Destroy(&sheet);

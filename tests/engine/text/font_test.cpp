@@ -76,11 +76,11 @@ TEST_F(Fonts, DrawAWrappedChineseParagraphWhereTheLayoutSays) {
     EXPECT_TRUE(BoundsOfPixels(picture, Not(kBlack)).FitsIn(391, 190));
 }
 
-TEST_F(Fonts, MapEachCharacterToItsVertices) {
+TEST_F(Fonts, DrawEachShownCharacterAsAQuadAtItsPen) {
     const TextStyle style{.fontSize = 20, .pixelsPerUnit = 2, .truncate = true};
     const TextLayout layout = font.Lay("<b>中</b> <sprite=1>文\n隐", style, {0, 0, 100, 30});
     font.BuildVertices(layout, quads);
-    EXPECT_THAT(quads.firstVertex, ElementsAre(0, 4, 4, 4, 8, 8, 8));
+    ASSERT_EQ(quads.vertices.size(), 8) << "no quad for the blank, the picture or the truncated line";
     const Vector3 topLeft = quads.vertices[4].position, bottomRight = quads.vertices[6].position;
     EXPECT_NEAR(topLeft.x, layout.PenOf(3).x, 2);
     EXPECT_NEAR(bottomRight.x - topLeft.x, 20, 2);
@@ -92,7 +92,7 @@ TEST_F(Fonts, GiveRecordsOfRequestedCharactersOnly) {
     EXPECT_FALSE(font.FindGlyph(U'国', 32, FontStyle::Normal));
     font.RequestCharacters(U"国 \U0010FFFF", 32, FontStyle::Normal);
     EXPECT_FALSE(font.FindGlyph(U'国', 32, FontStyle::Bold));
-    EXPECT_FALSE(font.HasCharacter(0x10FFFF) || font.FindGlyph(0x10FFFF, 32, FontStyle::Normal));
+    EXPECT_FALSE(font.FindGlyph(0x10FFFF, 32, FontStyle::Normal));
     EXPECT_GT(font.FindGlyph(' ', 32, FontStyle::Normal).value().advance, 0);
 
     const GlyphInfo glyph = font.FindGlyph(U'国', 32, FontStyle::Normal).value();
@@ -125,7 +125,6 @@ TEST_F(Fonts, LetNoTextFloodTheAtlasOrTheIndices) {
 
     font.BuildVertices(font.Lay(std::string(100'000, 'x'), {}), quads);
     EXPECT_EQ(quads.vertices.size(), 4 * TextVertices::kMostQuads);
-    EXPECT_EQ(quads.firstVertex.size(), 100'001);
 }
 
 TEST_F(Fonts, TextMeshesFollowTheirSettings) {

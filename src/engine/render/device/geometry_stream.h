@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "engine/render/device/gpu_geometry.h"
@@ -29,7 +28,7 @@ private:
     template <class Item>
     struct Mirror {
         void Add(const Item& item) {
-            if (std::memcmp(&items[end], &item, sizeof(Item)) != 0) {
+            if (items[end] != item) {
                 items[end] = item;
                 changedBegin = std::min(changedBegin, end);
                 changedEnd = std::max(changedEnd, end + 1);

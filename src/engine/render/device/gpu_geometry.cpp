@@ -6,7 +6,7 @@ namespace tamrel {
 namespace {
 
 const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): how GL takes a buffer offset
 }
 
 void DescribeAttribute(GLuint location, int count, GLenum type, size_t offset) {

@@ -1,5 +1,8 @@
 #include "engine/render/device/gpu_program.h"
 
+#include <optional>
+#include <string>
+
 #include <GLES3/gl3.h>
 
 #include "base/error.h"
@@ -43,32 +46,32 @@ std::string FirstMessage(std::string_view log, const ShaderFile& file) {
                        *line % ShaderFile::kLinesPerSource, rest.substr(digits.size()));
 }
 
+/// Nothing, or the driver's log of a shader that did not compile or a program that did not link.
+std::optional<std::string> FailureLog(GLuint object, GLenum status, decltype(&glGetShaderiv) getStatus,
+                                      decltype(&glGetShaderInfoLog) getLog) {
+    GLint succeeded = GL_FALSE;
+    getStatus(object, status, &succeeded);
+    if (succeeded) return std::nullopt;
+    char log[1024] = "";
+    getLog(object, sizeof(log), nullptr, log);
+    return log;
+}
+
 void AddStage(GLuint program, GLenum stage, const std::string& text, const ShaderFile& file) {
     const GLuint shader = glCreateShader(stage);
     const ScopeExit release([&] { glDeleteShader(shader); });
     const char* start = text.c_str();
     glShaderSource(shader, 1, &start, nullptr);
     glCompileShader(shader);
-
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        char log[1024] = "";
-        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-        throw Error("{}", FirstMessage(log, file));
-    }
+    if (const auto log = FailureLog(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog))
+        throw Error("{}", FirstMessage(*log, file));
     glAttachShader(program, shader);
 }
 
 void Link(GLuint program) {
     glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[1024] = "";
-        glGetProgramInfoLog(program, sizeof(log), nullptr, log);
-        throw Error("{}", Trim(log));
-    }
+    if (const auto log = FailureLog(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog))
+        throw Error("{}", Trim(*log));
 }
 
 }  // namespace

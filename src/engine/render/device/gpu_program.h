@@ -28,7 +28,7 @@ public:
     private:
         int location;
         unsigned type;
-        Matrix4 value{0.0F};
+        Matrix4 value{0.0f};
     };
 
     /// Fails with the compiler's message, led by the file and line.

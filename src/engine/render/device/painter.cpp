@@ -145,11 +145,11 @@ PixelRect Painter::ScissorFor(Rect clip, const Matrix4& transform) const {
     Vector2 min(1), max(0);
     for (const Vector2& corner : {clip.Min(), clip.Max(), {clip.x, clip.Max().y}, {clip.Max().x, clip.y}}) {
         const Vector4 projected = clipFromModel * Vector4(corner, 0, 1);
-        const Vector2 share = Vector2(projected) / projected.w * 0.5F + 0.5F;
+        const Vector2 share = Vector2(projected) / projected.w * 0.5f + 0.5f;
         // A corner behind the camera has no place on the screen.
         if (projected.w <= 0 || std::isnan(share.x + share.y)) return area;
-        min = glm::min(min, glm::max(share, 0.0F));
-        max = glm::max(max, glm::min(share, 1.0F));
+        min = glm::min(min, glm::max(share, 0.0f));
+        max = glm::max(max, glm::min(share, 1.0f));
     }
     const Vector2 size(area.width, area.height);
     const glm::ivec2 low = round(min * size), high = round(max * size);

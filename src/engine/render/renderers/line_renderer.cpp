@@ -36,7 +36,7 @@ std::array<Vertex, 2> LineRenderer::CrossSection(size_t index, float share, cons
                           Normalized(WorldPoint(std::min(index + 1, points.size() - 1)) - point);
     const Transform& eye = camera.GetTransform();
     const Vector3 sight = camera.orthographic ? eye.Forward() : point - eye.Position();
-    const Vector3 side = Normalized(cross(sight, along)) * glm::mix(startWidth, endWidth, share) / 2.0F;
+    const Vector3 side = Normalized(cross(sight, along)) * glm::mix(startWidth, endWidth, share) / 2.0f;
     const Color32 color = ToColor32(startColor * (1 - share) + endColor * share);
     return {Vertex{point - side, color, {share, 0}}, Vertex{point + side, color, {share, 1}}};
 }

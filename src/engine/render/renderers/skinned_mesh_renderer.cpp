@@ -33,7 +33,7 @@ void SkinnedMeshRenderer::Bend(const Mesh& rest) {
     const std::span<Vertex> vertices = bent->EditVertices();
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Skin::Influence& influence = rest.GetSkin().influences[i];
-        Matrix4 blend(0.0F);
+        Matrix4 blend(0.0f);
         for (int k = 0; k < 4; ++k)
             if (influence.weights[k] != 0) blend += pose[influence.bones[k]] * influence.weights[k];
         vertices[i].position = TransformPoint(blend, rest.Vertices()[i].position);

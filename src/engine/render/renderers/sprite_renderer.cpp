@@ -20,7 +20,7 @@ void SpriteRenderer::Build() {
     const Vector2 low(border.x, border.y), high(border.z, border.w);
 
     // Borders that do not fit shrink together.
-    const Vector2 unitsPerPixel = min(Vector2(1 / sprite->pixelsPerUnit), size / max(low + high, 1e-6F));
+    const Vector2 unitsPerPixel = min(Vector2(1 / sprite->pixelsPerUnit), size / max(low + high, 1e-6f));
     const Vector2 places[] = {{}, low * unitsPerPixel, size - high * unitsPerPixel, size};
     const Rect rect = sprite->rect;
     const Vector2 pixels[] = {rect.Min(), rect.Min() + low, rect.Max() - high, rect.Max()};

@@ -20,7 +20,7 @@ void SetOrder(Canvas& canvas, int order) {
 std::string LayerOf(const Canvas& canvas) {
     return canvas.sorting.layer.Name();
 }
-void SetLayer(Canvas& canvas, std::string name) {
+void SetLayer(Canvas& canvas, const std::string& name) {
     canvas.sorting.layer = SortingLayer(name);
 }
 

@@ -14,7 +14,7 @@ EventType GestureOf(EventType type) {
 }  // namespace
 
 std::shared_ptr<EventTrigger::Entry> EventTrigger::Add(EventType type, Callback<void(EventData&)> callback) {
-    const auto entry = entries.emplace_back(std::make_shared<Entry>());
+    const auto& entry = entries.emplace_back(std::make_shared<Entry>());
     entry->type = type;
     entry->callbacks.Add(std::move(callback));
     return entry;

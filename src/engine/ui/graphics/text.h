@@ -36,9 +36,6 @@ protected:
 
     void PopulateMesh(MeshBuilder& mesh) override;
 
-    /// For each visible character, and for the end, its first vertex in the mesh that `PopulateMesh` last made.
-    const std::vector<int>& FirstVertices() const { return built.firstVertex; }
-
     void OnEnable() override;
     void OnDisable() override;
 

@@ -24,7 +24,7 @@ struct Box {
     Box Transformed(const Matrix4& matrix) const {
         Box result;
         if (!Empty())
-            for (Vector2 corner : {min, max, Vector2(min.x, max.y), Vector2(max.x, min.y)})
+            for (const Vector2& corner : {min, max, Vector2(min.x, max.y), Vector2(max.x, min.y)})
                 result.Add(TransformPoint(matrix, {corner, 0}));
         return result;
     }

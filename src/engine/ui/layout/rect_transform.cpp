@@ -133,7 +133,7 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 Rect RectTransform::BoundsIn(const Transform& space) const {
     const Matrix4 toSpace = space.WorldToLocal();
     Box bounds;
-    for (Vector3 corner : WorldCorners()) bounds.Add(tamrel::TransformPoint(toSpace, corner));
+    for (const Vector3& corner : WorldCorners()) bounds.Add(tamrel::TransformPoint(toSpace, corner));
     return bounds.ToRect();
 }
 

@@ -15,9 +15,9 @@ std::string_view WithoutDot(std::string_view name) {
     throw Error("type '{}' does not exist", name);
 }
 
-void ReplaceOrAdd(std::vector<Field>& fields, const Field& field) {
+void ReplaceOrAdd(std::vector<Field>& fields, Field field) {
     std::erase_if(fields, [&](const Field& old) { return old.number == field.number; });
-    fields.push_back(field);
+    fields.push_back(std::move(field));
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void Schema::Define(Type type) {
 
 void Schema::Extend(std::string_view name, Field field) {
     TypeSlot& slot = Slot(name);
-    ReplaceOrAdd(slot.extensions, field);
+    ReplaceOrAdd(slot.extensions, std::move(field));
     if (slot.type) Define(*slot.type);
 }
 
