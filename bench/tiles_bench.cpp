@@ -12,7 +12,7 @@ namespace tamrel {
 namespace {
 
 constexpr int kScreenWidth = 1280, kScreenHeight = 720;
-constexpr float kPixel = 0.02F;
+constexpr float kPixel = 0.02f;
 
 /// A square map of tiles in the ground plane. Each tile is one immediate draw with its texture in a property block.
 class TileLayer {
@@ -41,12 +41,12 @@ private:
     float Chance() { return std::uniform_real_distribution<float>()(random); }
 
     Texture& MakeTile(int number, bool round) {
-        const Vector3 hue = fract(Vector3(0.37F, 0.61F, 0.83F) * float(number));
+        const Vector3 hue = fract(Vector3(0.37f, 0.61f, 0.83f) * float(number));
         Picture picture(width, height);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                const Vector2 place = (Vector2(x, y) + 0.5F) / Vector2(width, height) * 2.0F - 1.0F;
-                const Vector3 color = hue * (0.6F + 0.4F * Chance());
+                const Vector2 place = (Vector2(x, y) + 0.5f) / Vector2(width, height) * 2.0f - 1.0f;
+                const Vector3 color = hue * (0.6f + 0.4f * Chance());
                 picture.At(x, y) = ToColor32({color.x, color.y, color.z, round ? 3 * (1 - dot(place, place)) : 1});
             }
         }
@@ -74,7 +74,7 @@ void ScrollingTiles(benchmark::State& state) {
 
     const int textureCount = int(state.range(0));
     TileLayer ground(96, 64, 128, 1, textureCount, Create<Material>(Shader::Find("Tamrel/Diffuse")));
-    TileLayer detail(48, 32, 256, 0.3F, textureCount, Create<Material>(Shader::Find("Tamrel/TransparentInstancing")));
+    TileLayer detail(48, 32, 256, 0.3f, textureCount, Create<Material>(Shader::Find("Tamrel/TransparentInstancing")));
 
     int tick = 0;
     const auto frame = [&] {
