@@ -45,6 +45,10 @@ inline int SetMember(lua_State* state) {
     return member.property.Set(state);
 }
 
+int SetProperty(lua_State* state) {
+    return PointerAt<BoundProperty>(state, lua_upvalueindex(1))->Set(state);
+}
+
 int CallFunction(lua_State* state) {
     return PointerAt<BoundFunction>(state, lua_upvalueindex(1))->Call(state);
 }
@@ -70,40 +74,55 @@ int IsNull(lua_State* state) {
     return 1;
 }
 
-/// Makes `__index` from the members that are values (functions and numbers) and from the C function that reads
-/// properties. It is a Lua function, which the compiler follows: a method is then found without leaving Lua, and only
-/// a property costs a call into C. The call is a tail call, so an error still names the script's line.
-constexpr const char* kIndexMaker = R"(
-    local values, readProperty = ...
+/// Makes `__index` and `__newindex` of a class. They are Lua functions, which the compiler follows. `__index` finds
+/// the members that are values (functions and numbers) without leaving Lua, and only a property costs a call into C.
+/// `__newindex` calls the setter of the property at once, and leaves the search by name to the C function that
+/// explains why any other member cannot be set. Each call into C is a tail call, so an error still names the script's
+/// line.
+constexpr const char* kAccessMaker = R"(
+    local values, readProperty, setters, refuse = ...
     return function(self, name)
         local value = values[name]
         if value ~= nil then return value end
         return readProperty(self, name)
+    end, function(self, name, value)
+        local set = setters[name]
+        if set then return set(self, name, value) end
+        return refuse(self, name, value)
     end)";
 
-/// Pushes a table of the class's members that are values. Of two members with one name, the later one counts.
-void PushValues(lua_State* state, const BoundClass& bound) {
+/// Pushes a table by member name, of what `push` pushes for each member. Of two members with one name, the later one
+/// counts.
+template <class Push>
+void PushByName(lua_State* state, const BoundClass& bound, Push push) {
     lua_createtable(state, 0, static_cast<int>(bound.members.size()));
     for (const BoundClass::Member& member : bound.members) {
         lua_pushstring(state, member.name);
-        if (member.property.info)
-            lua_pushnil(state);
-        else
-            lua_rawgeti(state, LUA_REGISTRYINDEX, member.value);
+        push(member);
         lua_rawset(state, -3);
     }
 }
 
-void PushMetatableFor(lua_State* state, const BoundClass& bound, int indexMaker) {
-    constexpr luaL_Reg kMetamethods[] = {{"__newindex", WithLuaEdge<SetMember>}, {"__tostring", ToString}, {}};
+void PushClosure(lua_State* state, lua_CFunction function, const void* pointer) {
+    PushPointer(state, pointer);
+    lua_pushcclosure(state, function, 1);
+}
+
+void PushMetatableFor(lua_State* state, const BoundClass& bound, int accessMaker) {
     lua_createtable(state, 0, 5);
-    PushPointer(state, &bound);
-    luaL_setfuncs(state, kMetamethods, 1);
-    lua_rawgeti(state, LUA_REGISTRYINDEX, indexMaker);
-    PushValues(state, bound);
-    PushPointer(state, &bound);
-    lua_pushcclosure(state, WithLuaEdge<GetMember>, 1);
-    lua_call(state, 2, 1);
+    PushClosure(state, ToString, &bound);
+    lua_setfield(state, -2, "__tostring");
+    lua_rawgeti(state, LUA_REGISTRYINDEX, accessMaker);
+    PushByName(state, bound, [&](const BoundClass::Member& member) {
+        member.property.info ? lua_pushnil(state) : lua_rawgeti(state, LUA_REGISTRYINDEX, member.value);
+    });
+    PushClosure(state, WithLuaEdge<GetMember>, &bound);
+    PushByName(state, bound, [&](const BoundClass::Member& member) {
+        member.property.info ? PushClosure(state, WithLuaEdge<SetProperty>, &member.property) : lua_pushnil(state);
+    });
+    PushClosure(state, WithLuaEdge<SetMember>, &bound);
+    lua_call(state, 4, 2);
+    lua_setfield(state, -3, "__newindex");
     lua_setfield(state, -2, "__index");
     lua_pushboolean(state, false);
     lua_setfield(state, -2, "__metatable");
@@ -117,8 +136,8 @@ const char* Intern(lua_State* state, const std::string& name) {
     return interned;
 }
 
-int MakeIndexMaker(lua_State* state) {
-    if (luaL_loadbuffer(state, kIndexMaker, std::strlen(kIndexMaker), "=binding"))
+int MakeAccessMaker(lua_State* state) {
+    if (luaL_loadbuffer(state, kAccessMaker, std::strlen(kAccessMaker), "=binding"))
         throw Error("{}", lua_tostring(state, -1));
     return luaL_ref(state, LUA_REGISTRYINDEX);
 }
@@ -142,7 +161,7 @@ Binding::Binding(LuaCore& core)
       objectBoxes(KeepNewTable(core.state)),
       sharedBoxes(KeepNewTable(core.state, "v")),
       classes(KeepNewTable(core.state)),
-      indexMaker(MakeIndexMaker(core.state)) {
+      accessMaker(MakeAccessMaker(core.state)) {
     for (const ValueType* type : {&kValueType<Vector3>, &kValueType<Vector2>, &kValueType<Color>,
                                   &kValueType<Quaternion>, &kValueType<Rect>, &kValueType<Vector4>}) {
         lua_getglobal(core.state, type->floats.name);
@@ -188,13 +207,12 @@ void Binding::PushFunction(const TypeInfo& type, const std::string& name) {
             if (function->name == name && function->visibleToScripts && (level == &type || !function->isStatic))
                 bound.overloads.push_back(function.get());
     }
-    PushPointer(core.state, &bound);
-    lua_pushcclosure(core.state, WithLuaEdge<CallFunction>, 1);
+    PushClosure(core.state, WithLuaEdge<CallFunction>, &bound);
 }
 
 void Binding::MakeInstanceMetatable(const BoundClass& bound) {
     const TypeInfo& type = bound.type;
-    PushMetatableFor(core.state, bound, indexMaker);
+    PushMetatableFor(core.state, bound, accessMaker);
     if (type.kind == TypeInfo::Kind::Shared) {
         lua_pushcfunction(core.state, LetGo);
         lua_setfield(core.state, -2, "__gc");
@@ -206,7 +224,7 @@ void Binding::MakeClassTable(const BoundClass& bound) {
     const TypeInfo& type = bound.type;
     lua_State* state = core.state;
     lua_newtable(state);
-    PushMetatableFor(state, bound, indexMaker);
+    PushMetatableFor(state, bound, accessMaker);
     lua_setmetatable(state, -2);
 
     lua_rawgeti(state, LUA_REGISTRYINDEX, classes);

@@ -52,7 +52,7 @@ private:
     int objectBoxes;  ///< By handle index.
     int sharedBoxes;  ///< By address, and weak, so that Lua lets go of what scripts have dropped.
     int classes;      ///< From each class table to its type, and back.
-    int indexMaker;   ///< Makes a class's `__index`.
+    int accessMaker;  ///< Makes a class's `__index` and `__newindex`.
 };
 
 }  // namespace tamrel

@@ -63,19 +63,22 @@ void RestoreMissingPacks(const ZipVersionFile& packaged) {
 
 }  // namespace
 
-void MergePackagedResources(VersionTable& table) {
+bool MergePackagedResources(VersionTable& table) {
     const auto bytes =
         MobileUtility::ReadByteFormStreampath(PathUnder(Config::PackagedPlatformFolder(), kPackTableName));
     const ZipVersionFile packaged = Within(kPackTableName, [&] { return ZipVersionFile::LoadByByte(bytes); });
     LogInfo("{}  {}", table.versionvalue.load(), packaged.versionV);
 
-    if (table.versionvalue < packaged.versionV) {
-        if (!Install(table, packaged)) return;
+    const bool older = table.versionvalue < packaged.versionV;
+    if (older) {
+        if (!Install(table, packaged)) return true;
         table.versionvalue = packaged.versionV;
     } else if (table.versionvalue == packaged.versionV) {
         RestoreMissingPacks(packaged);
     }
-    if (table.checkVersion == 0) table.checkVersion = packaged.versionV;
+    if (table.checkVersion != 0) return older;
+    table.checkVersion = packaged.versionV;
+    return true;
 }
 
 }  // namespace tamrel

@@ -72,14 +72,19 @@ void PacketDownLoadMgr::LoadLocal() {
     Preferences& preferences = Service<Preferences>();
     Guarded(MyDownload::RemoveTemporaries);
     localVersionFile = std::make_shared<VersionTable>();
+    recordsEdited = false;
     VersionTable& table = *localVersionFile;
-    table.LoadToLocalPath("", preferences.GetString(kLayoutPreference, "1.0"));
-    if (table.versionvalue == 0) table.versionvalue = INT64_MIN;
+    const std::string layout = preferences.GetString(kLayoutPreference, "1.0");
+    const bool readWhole = table.LoadToLocalPath("", layout) && layout == VersionTable::kCurrentLayout;
+    const bool unset = table.versionvalue == 0;
+    if (unset) table.versionvalue = INT64_MIN;
 
-    Guarded([&] { MergePackagedResources(table); });
-    // Also after a failure above: downloads are about to be appended, in the current layout.
+    bool merged = true;  // Also after a failure, which may have left some of it done.
+    Guarded([&] { merged = MergePackagedResources(table); });
+    // Downloads are about to be appended, in the current layout. A table that is as it was read stays as it is, which
+    // spares most starts a rewrite of every record.
     Guarded([&] { preferences.SetString(kLayoutPreference, VersionTable::kCurrentLayout); });
-    table.SaveFile();
+    if (!readWhole || unset || merged) table.SaveFile();
 }
 
 void PacketDownLoadMgr::StartDownLoad(Action d, std::string_view ver1, std::string url, Action d1, bool checkBig) {
@@ -126,6 +131,7 @@ void PacketDownLoadMgr::Follow(UpdatePlan plan) {
         if (const VersionRef record = GetLocalVersion(listed.fileName)) {
             record->fileCount = listed.fileCount;
             record->downVersion = listed.downVersion;
+            recordsEdited = true;
         }
     }
     allFileDic.Replace(std::move(plan.pending));
@@ -145,8 +151,9 @@ void PacketDownLoadMgr::Finish() {
     needed.reset();
     UpdateProgress::Show("进入", "登录中", 0.8f);
     LogInfo("{}", CurrentFrame().number);
-    localVersionFile->checkVersion = ver;
-    localVersionFile->SaveFile();
+    // The files that arrived have been appended already: the whole table is written only when more has changed.
+    const bool newVersion = localVersionFile->checkVersion.exchange(ver) != ver;
+    if (std::exchange(recordsEdited, false) || newVersion) localVersionFile->SaveFile();
     AssetBundleMgr::Instance().DepsAB();
     if (const Action goOn = std::exchange(FinishCallBack, {})) goOn();
 }

@@ -81,6 +81,7 @@ private:
     std::future<UpdatePlan> check;
     std::optional<NeededDownloads> needed;
     std::jthread downLoadThred;
+    bool recordsEdited = false;  ///< Since the table was last written whole.
 };
 
 }  // namespace tamrel

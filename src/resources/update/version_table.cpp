@@ -20,14 +20,16 @@ void VersionTable::SetSavePath(std::string path) {
     written.reset();
 }
 
-void VersionTable::LoadToLocalPath(std::string path, std::string_view versionStr) {
+bool VersionTable::LoadToLocalPath(std::string path, std::string_view versionStr) {
     if (path.empty()) path = PathUnder(Config::PlatformFolder(), kVersionTableName);
     SetSavePath(path);
-    if (!FileExists(path)) return;
+    if (!FileExists(path)) return false;
     const Bytes bytes = ReadFile(path);
-    if (bytes.size() < sizeof(int32_t)) return;
+    if (bytes.size() < sizeof(int32_t)) return false;
     const auto read = [&] { Read(bytes, versionStr == kCurrentLayout ? Layout::Current : Layout::Old); };
-    if (!Guarded([&] { Within(path, read); })) RemoveFile(path);
+    if (Guarded([&] { Within(path, read); })) return true;
+    RemoveFile(path);
+    return false;
 }
 
 void VersionTable::Read(ByteView bytes, Layout layout) {

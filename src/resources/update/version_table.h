@@ -20,8 +20,8 @@ public:
     void SetSavePath(std::string path);
 
     /// An empty path means the table of the platform folder. A damaged file is logged and removed, and the records
-    /// before the damage are kept.
-    void LoadToLocalPath(std::string path, std::string_view versionStr);
+    /// before the damage are kept. Tells whether the file was there and read whole.
+    bool LoadToLocalPath(std::string path, std::string_view versionStr);
 
     /// Writes one record for each file, but never an empty table over an existing file. A failure is logged.
     void SaveFile();

@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "resources/bundles/asset_bundle_mgr.h"
 #include "support/nginx.h"
@@ -50,6 +51,27 @@ TEST_F(ResourceUpdate, FetchesOnlyWhatChanged) {
         assert(downloads.NeedDownCount == 3 and downloads.curNeedDown == 3)
         assert(downloads.localVersionFile.checkVersion == 2 and downloads.localVersionFile.list.Count == 6)
         assert(downloads:GetLocalVersion("a").fileCount == 3 and downloads:GetVersionFileObject(nil) == nil))");
+}
+
+TEST_F(ResourceUpdate, WritesTheTableWholeOnlyWhenAStartChangedIt) {
+    const auto identity = [] {
+        struct stat status {};
+        EXPECT_EQ(stat(Local(kVersionTableName).c_str(), &status), 0);
+        return std::pair(status.st_ino, status.st_mtim.tv_nsec);
+    };
+    Release("one");
+    Update();
+    const auto written = identity();
+    Update();
+    EXPECT_EQ(identity(), written);
+
+    content.Write("pack.json", R"({"version": 2})");
+    Release("two");
+    Update();
+    EXPECT_NE(identity(), written);
+    Update();
+    EXPECT_EQ(ReadFile(Local("a")), "two");
+    EXPECT_TRUE(RunLua<bool>("return PacketDownLoadMgr.Instance.localVersionFile.checkVersion == 2"));
 }
 
 TEST_F(ResourceUpdate, RunsAgainstNginx) {
