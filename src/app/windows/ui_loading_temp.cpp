@@ -67,7 +67,7 @@ void UILoadingTemp::CloseTip() {
     tip->SetActive(false);
 }
 
-void UILoadingTemp::Answer(Action outcome) {
+void UILoadingTemp::Answer(const Action& outcome) {
     CloseTip();
     if (outcome) outcome();
 }

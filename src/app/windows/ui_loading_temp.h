@@ -27,7 +27,9 @@ public:
     static void Clear();
     static void LoadObj();
 
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): a name that scripts call
     void _SetProgress(std::string_view title, std::string_view content, float progress);
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): a name that scripts call
     void _SetSliderActive(bool active);
 
     void OnConfirmClick() { Answer(confirmAction); }
@@ -50,7 +52,7 @@ private:
     void ShowVersion(bool logMode);
     void ShowBackground();
     void WatchNetwork();
-    void Answer(Action outcome);
+    void Answer(const Action& outcome);
 
     Action confirmAction, cancelAction;
     int clickCount = 0;

@@ -1,4 +1,5 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
+#include <algorithm>
 #include <memory>
 
 #include <pcre2.h>
@@ -34,76 +35,77 @@ private:
     std::unique_ptr<pcre2_code, void (*)(pcre2_code*)> code{nullptr, pcre2_code_free};
 };
 
+/// A pattern's text, as a template argument. Implicit, so that a literal can stand for it.
+template <size_t N>
+struct Source {
+    constexpr Source(const char (&literal)[N]) { std::copy_n(literal, N, text); }
+    char text[N];
+};
+
+/// Each pattern is compiled once, on first use, whichever thread asks first.
+template <Source source>
+bool Matches(std::string_view content) {
+    static const Pattern pattern(std::string_view(source.text, sizeof(source.text) - 1));
+    return pattern.FoundIn(content);
+}
+
 }  // namespace
 
 // Some of these patterns accept more than their names promise. Scripts rely on what they accept, so they stay.
 
 bool ExtendString::IsNumber(Text content) {
-    static const Pattern pattern(R"(^[+-]?\d*(,\d{3})*(\.\d+)?$)");
     const Text trimmed = TrimUnicode(content);
-    return trimmed.empty() || pattern.FoundIn(trimmed);
+    return trimmed.empty() || Matches<R"(^[+-]?\d*(,\d{3})*(\.\d+)?$)">(trimmed);
 }
 
 bool ExtendString::IsUint(Text content) {
-    static const Pattern pattern("^[0-9]+$");
-    return pattern.FoundIn(content);
+    return Matches<"^[0-9]+$">(content);
 }
 
 bool ExtendString::IsInt(Text content) {
-    static const Pattern pattern("^[+-]?[0-9]+$");
-    return pattern.FoundIn(content);
+    return Matches<"^[+-]?[0-9]+$">(content);
 }
 
 bool ExtendString::IsUfloat(Text content) {
-    static const Pattern pattern("^[0-9]+[.]?[0-9]+$");
-    return pattern.FoundIn(content);
+    return Matches<"^[0-9]+[.]?[0-9]+$">(content);
 }
 
 bool ExtendString::IsFloat(Text content) {
-    static const Pattern pattern("^[+-]?[0-9]+[.]?[0-9]+$");
-    return pattern.FoundIn(content);
+    return Matches<"^[+-]?[0-9]+[.]?[0-9]+$">(content);
 }
 
 bool ExtendString::IsChatMsg(Text content) {
-    static const Pattern pattern("^head{(.*)}(.*)$");
-    return pattern.FoundIn(content);
+    return Matches<"^head{(.*)}(.*)$">(content);
 }
 
 bool ExtendString::IsEmail(Text content) {
-    static const Pattern pattern(R"(^[\w-]+@[\w-]+\.(com|net|org|edu|mil|tv|biz|info)$)");
-    return pattern.FoundIn(content);
+    return Matches<R"(^[\w-]+@[\w-]+\.(com|net|org|edu|mil|tv|biz|info)$)">(content);
 }
 
 bool ExtendString::HasChinese(Text content) {
-    static const Pattern pattern("[一-龥]");
-    return pattern.FoundIn(content);
+    return Matches<"[一-龥]">(content);
 }
 
 bool ExtendString::IsTellPhone(Text content) {
-    static const Pattern pattern("^(([0-9]{3,4}-)|[0-9]{3.4}-)?[0-9]{7,8}$");
-    return pattern.FoundIn(content);
+    return Matches<"^(([0-9]{3,4}-)|[0-9]{3.4}-)?[0-9]{7,8}$">(content);
 }
 
 bool ExtendString::IsMobilePhone(Text content) {
-    static const Pattern pattern("^13|15|18[0-9]{9}$");
-    return pattern.FoundIn(content);
+    return Matches<"^13|15|18[0-9]{9}$">(content);
 }
 
 bool ExtendString::IsSend(Text content) {
-    static const Pattern pattern("[0-9]{1}([0-9]+){5}");
-    return pattern.FoundIn(content);
+    return Matches<"[0-9]{1}([0-9]+){5}">(content);
 }
 
 bool ExtendString::IsURL(Text content) {
-    static const Pattern pattern(
-        R"(^[a-zA-z]+://(\w+(-\w+)*)(\.(\w+(-\w+)*))*(\?\S*)?|)"
-        R"([a-zA-z]+://((?:(?:25[0-5]|2[0-4]\d|[01]?\d?\d)\.){3}(?:25[0-5]|2[0-4]\d|[01]?\d?\d))$)");
-    return pattern.FoundIn(content);
+    return Matches<R"(^[a-zA-z]+://(\w+(-\w+)*)(\.(\w+(-\w+)*))*(\?\S*)?|)"
+                   R"([a-zA-z]+://((?:(?:25[0-5]|2[0-4]\d|[01]?\d?\d)\.){3}(?:25[0-5]|2[0-4]\d|[01]?\d?\d))$)">(
+        content);
 }
 
 bool ExtendString::IsMoney(Text content) {
-    static const Pattern pattern("^[0-9]+|[0-9]+[.]?[0-9]+$");
-    return pattern.FoundIn(content);
+    return Matches<"^[0-9]+|[0-9]+[.]?[0-9]+$">(content);
 }
 
 }  // namespace tamrel

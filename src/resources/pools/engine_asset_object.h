@@ -28,20 +28,20 @@ class EngineAssetObjectCallBackD final : public Shared {
 public:
     /// The callback runs once, possibly before this returns; never for a missing asset, and never after `PutPool`.
     template <class T>
-    void Init(const std::string& path, std::string name, Callback<void(T&)> callback) {
-        Start(path, std::move(name), kValueType<T*>.Registered(), [callback = std::move(callback)](Object* asset) {
+    void Init(const std::string& path, const std::string& name, Callback<void(T&)> callback) {
+        Start(path, name, kValueType<T*>.Registered(), [callback = std::move(callback)](Object* asset) {
             if (callback) callback(static_cast<T&>(*asset));
         });
     }
 
     /// Releases the handle, if there is one, and puts a new one for this asset in its place.
     template <class T>
-    static void Replace(std::shared_ptr<EngineAssetObjectCallBackD>& handle, const std::string& path, std::string name,
-                        Callback<void(T&)> callback) {
+    static void Replace(std::shared_ptr<EngineAssetObjectCallBackD>& handle, const std::string& path,
+                        const std::string& name, Callback<void(T&)> callback) {
         Release(handle);
         const std::shared_ptr<EngineAssetObjectCallBackD> fresh = handle =
             std::make_shared<EngineAssetObjectCallBackD>();
-        fresh->Init<T>(path, std::move(name), std::move(callback));
+        fresh->Init<T>(path, name, std::move(callback));
     }
 
     /// Releases and forgets the handle, if there is one.

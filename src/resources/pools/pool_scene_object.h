@@ -17,7 +17,9 @@ BridgingClass* CloneBridged(const SceneObject& original);
 class PoolSceneObject final : public Shared, public InstancePool {
 public:
     PoolSceneObject(std::shared_ptr<AssetBundleObject> bundleObject, std::string templateName)
-        : templateName(std::move(templateName)), path(bundleObject->path_p), templateBundleObject(bundleObject) {}
+        : templateName(std::move(templateName)),
+          path(bundleObject->path_p),
+          templateBundleObject(std::move(bundleObject)) {}
 
     const std::string templateName, path;
 

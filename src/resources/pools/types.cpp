@@ -24,15 +24,19 @@ void RegisterPoolTypes(Registry& types) {
     types.Component<EnginePoolMgr>("EnginePoolMgr")
         .Function(
             "LoadAssetObject",
-            [](Text path, std::optional<bool>) { return EnginePoolMgr::LoadAssetObject(path.value_or("")); }, "path",
-            "iswait")
+            [](const Text& path, std::optional<bool>) { return EnginePoolMgr::LoadAssetObject(path.value_or("")); },
+            "path", "iswait")
         .Function(
             "LoadPool",
-            [](Text path, Text name) { return EnginePoolMgr::LoadPool(path.value_or(""), name.value_or("")); }, "path",
-            "templateName")
+            [](const Text& path, const Text& name) {
+                return EnginePoolMgr::LoadPool(path.value_or(""), name.value_or(""));
+            },
+            "path", "templateName")
         .Function(
             "LoadPoolSync",
-            [](Text path, Text name) { return EnginePoolMgr::LoadPoolSync(path.value_or(""), name.value_or("")); },
+            [](const Text& path, const Text& name) {
+                return EnginePoolMgr::LoadPoolSync(path.value_or(""), name.value_or(""));
+            },
             "path", "templateName")
         .Function("LoadPrefabSync", &EnginePoolMgr::LoadPrefabSync, "path", "name");
 
