@@ -68,8 +68,8 @@ Bytes WriteBundle(std::string_view path, const FileSet& entries) {
     BundleFile bundle{path};
     for (const auto& [name, bytes] : entries) bundle.entries.push_back(EntryOfFile(name, bytes));
     // Whoever asks for a bundle's first asset means the one that it is named after.
-    std::ranges::stable_partition(bundle.entries,
-                                  [&](const auto& entry) { return EqualsIgnoringCase(entry.name, FileNameOf(path)); });
+    std::stable_partition(bundle.entries.begin(), bundle.entries.end(),
+                          [&](const auto& entry) { return EqualsIgnoringCase(entry.name, FileNameOf(path)); });
     return bundle.Write();
 }
 

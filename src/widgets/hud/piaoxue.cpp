@@ -34,7 +34,8 @@ void Piaoxue::LoadSprite() {
     const Vector2 size = sheet.GetTexture()->Size();
     for (const SpriteAtlas::Entry& entry : sheet.Entries()) {
         const Rect& rect = entry.rect;
-        sps.try_emplace(entry.name, rect.width / rect.height, Rect::Between(rect.Min() / size, rect.Max() / size));
+        sps.try_emplace(entry.name,
+                        Glyph{rect.width / rect.height, Rect::Between(rect.Min() / size, rect.Max() / size)});
     }
     NumberMaterial().SetTexture(ShaderName::MainTexture(), sheet.GetTexture());
 }

@@ -1,5 +1,7 @@
 #include "widgets/lists/loop_list.h"
 
+#include <algorithm>
+
 #include "engine/object/bind.h"
 
 namespace tamrel {
@@ -129,7 +131,7 @@ void LoopList::Recycle(bool forward) {
     const int moved = std::min(std::abs(wanted - first), shown), layout = layouts;
     const auto placeOf = [&](int step) { return forward ? shown - moved + step : moved - 1 - step; };
     first = wanted;
-    std::ranges::rotate(ring, forward ? ring.begin() + moved : ring.end() - moved);
+    std::rotate(ring.begin(), forward ? ring.begin() + moved : ring.end() - moved, ring.end());
     for (int step = 0; step < moved; ++step) Assign(*ring[placeOf(step)], first + placeOf(step));
     for (int step = 0; step < moved && Current(layout); ++step) {
         const std::shared_ptr<Lane> lane = ring[placeOf(step)];

@@ -21,7 +21,10 @@ public:
 private:
     /// What the first map brings with it.
     struct Background {
-        FlatLayer ground{2}, smallTiles{1};
+        // Not member initializers: clang judges the optional below before it has read them.
+        Background() : ground(2), smallTiles(1) {}
+
+        FlatLayer ground, smallTiles;
         TileLoader loader;
     };
 

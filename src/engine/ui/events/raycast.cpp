@@ -1,7 +1,6 @@
 #include "engine/ui/events/raycast.h"
 
-#include <ranges>
-
+#include "base/reversed.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/canvas_system.h"
@@ -24,10 +23,10 @@ bool PassesFilters(const Graphic& graphic, const Canvas& canvas, Vector2 point, 
 
 /// Goes on while `take` returns true.
 void VisitHits(Vector2 point, FunctionRef<bool(RaycastHit)> take) {
-    for (Canvas* canvas : Service<CanvasSystem>().BackToFront() | std::views::reverse) {
+    for (Canvas* canvas : Reversed(Service<CanvasSystem>().BackToFront())) {
         if (!canvas->receivesEvents) continue;
         Camera* camera = canvas->EventCamera();
-        for (const Graphic* graphic : canvas->Graphics() | std::views::reverse)
+        for (const Graphic* graphic : Reversed(canvas->Graphics()))
             if (graphic->raycastTarget && graphic->GetRectTransform().ContainsScreenPoint(point, camera) &&
                 PassesFilters(*graphic, *canvas, point, camera) && !take({&graphic->Owner(), camera}))
                 return;
