@@ -36,6 +36,13 @@ Bytes WithRightChecksum(ByteView input, size_t at, size_t from) {
     return fixed;
 }
 
+/// What a reader gives, its writer must write as bytes that read back to the same: written twice, they are equal.
+template <class Read, class Write>
+void ReadAndWriteBack(ByteView input, Read read, Write write) {
+    const Bytes once = write(read(input));
+    if (write(read(once)) != once) std::abort();
+}
+
 void Bundle(ByteView input) {
     const Bytes fixed = WithRightChecksum(input, 8, BundleFile::kHeaderSize);
     const ByteView file = fixed, header = file.substr(0, BundleFile::kHeaderSize);
@@ -56,12 +63,13 @@ void GameFrames(ByteView input) {
     }
 }
 
-void Picture(ByteView input) {
-    DecodePicture(input);
+/// Pictures are written as PNG, which keeps every pixel.
+void PictureFile(ByteView input) {
+    ReadAndWriteBack(input, &DecodePicture, [](const Picture& picture) { return EncodePng(picture); });
 }
 
 void Preferences(ByteView input) {
-    ReadPreferenceFile(WithRightChecksum(input, 0, sizeof(uint32_t)));
+    ReadAndWriteBack(WithRightChecksum(input, 0, sizeof(uint32_t)), &ReadPreferenceFile, &WritePreferenceFile);
 }
 
 /// The shared files that shaders include in the client, and one that includes itself.
@@ -94,9 +102,14 @@ void TexturePack(ByteView input) {
 }
 
 void TileMapFile(ByteView input) {
-    const TileMap map(input);
-    for (int column = 0; column < map.size.width; ++column)
-        for (int row = 0; row < map.size.height; ++row) map.At(column, row);
+    const auto read = [](ByteView file) {
+        const TileMap map(file);
+        std::vector<TileRecord> records;
+        for (int column = 0; column < map.size.width; ++column)
+            for (int row = 0; row < map.size.height; ++row) records.push_back(map.At(column, row));
+        return std::pair(map.size, records);
+    };
+    ReadAndWriteBack(input, read, [](const auto& map) { return TileMap::Write(map.first, map.second); });
 }
 
 /// The server's list, or the local table in either layout.
@@ -111,7 +124,8 @@ void VersionRecords(ByteView input) {
 }
 
 const FuzzEntry kEntries[] = {
-    {"animation_clip", [](ByteView input) { ReadAnimationClipFile(input); }},
+    {"animation_clip",
+     [](ByteView input) { ReadAndWriteBack(input, &ReadAnimationClipFile, &WriteAnimationClipFile); }},
     {"bundle", &Bundle},
     {"config_text", [](ByteView input) { ReadConfigText(input); }},
     {"dependency_table",
@@ -120,19 +134,30 @@ const FuzzEntry kEntries[] = {
          ReadDependencyTable(input, table);
      }},
     {"game_frame", &GameFrames},
-    {"height_table", [](ByteView input) { ReadHeightTable(input); }},
-    {"library_manifest", [](ByteView input) { LibraryManifest::ByteToDic(input); }},
-    {"offset_table", [](ByteView input) { ReadOffsetTable(input); }},
-    {"packed_mesh", [](ByteView input) { ReadPackedMesh(input); }},
-    {"picture", &Picture},
+    {"height_table", [](ByteView input) { ReadAndWriteBack(input, &ReadHeightTable, &WriteHeightTable); }},
+    {"library_manifest",
+     [](ByteView input) {
+         ReadAndWriteBack(input, &LibraryManifest::ByteToDic, [](const LibraryManifest& read) { return read.Write(); });
+     }},
+    {"offset_table", [](ByteView input) { ReadAndWriteBack(input, &ReadOffsetTable, &WriteOffsetTable); }},
+    {"packed_mesh", [](ByteView input) { ReadAndWriteBack(input, &ReadPackedMesh, &WritePackedMesh); }},
+    {"picture", &PictureFile},
     {"preference_file", &Preferences},
     {"shader_file", &Shader},
     {"texture_pack", &TexturePack},
     {"tile_map", &TileMapFile},
     {"version_records", &VersionRecords},
     {"version_text", [](ByteView input) { ParseVersion("fuzz", input); }},
-    {"wav", [](ByteView input) { ReadWav(input); }},
-    {"zip_version_file", [](ByteView input) { ZipVersionFile::LoadByByte(input).GroupMembers(); }},
+    {"wav", [](ByteView input) { ReadAndWriteBack(input, &ReadWav, &WriteWav); }},
+    {"zip_version_file",
+     [](ByteView input) {
+         const auto read = [](ByteView file) {
+             ZipVersionFile table = ZipVersionFile::LoadByByte(file);
+             table.GroupMembers();
+             return table;
+         };
+         ReadAndWriteBack(input, read, [](const ZipVersionFile& table) { return table.S(); });
+     }},
 };
 
 }  // namespace
