@@ -59,7 +59,7 @@ Bytes DependencyTableOf(const FileSet& resources) {
     Graph graph;
     for (const auto& [name, bytes] : resources)
         if (name.ends_with(kBundleExtension))
-            graph[name] = Within(name, [&] { return ReferencesOf(resources.at(name)); });
+            graph[name] = Within(name, [&bytes = bytes] { return ReferencesOf(bytes); });
 
     std::map<std::string, std::vector<std::string>> table;
     for (const auto& [name, references] : graph) {

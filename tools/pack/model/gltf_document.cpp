@@ -40,7 +40,7 @@ ByteView BytesOfView(const tinygltf::Model& model, int index) {
 template <class Integer>
 float ReadInteger(ByteReader& reader, bool normalized) {
     const auto value = static_cast<float>(reader.Read<Integer>());
-    return normalized ? std::max(value / std::numeric_limits<Integer>::max(), -1.0f) : value;
+    return normalized ? std::max(value / static_cast<float>(std::numeric_limits<Integer>::max()), -1.0f) : value;
 }
 
 float ReadComponent(ByteReader& reader, const tinygltf::Accessor& accessor) {
