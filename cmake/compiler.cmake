@@ -12,6 +12,15 @@ else()
     set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1 -DNDEBUG")
 endif()
 
+# Every library is instrumented for coverage; only the fuzz targets link the fuzzer's own main.
+if(TAMREL_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "TAMREL_FUZZ needs clang: configure with the preset \"fuzz\"")
+    endif()
+    # clang 14 cannot emit the function sanitizer's check before a coroutine, which routines are.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
+
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports these inside the standard library's own strings, vectors and optionals.

@@ -72,11 +72,14 @@ Waveform ReadWav(ByteView file) {
 
 Bytes WriteWav(const Waveform& sound) {
     const size_t length = 2 * sound.samples.size();
+    const uint64_t frameSize = 2 * uint64_t(sound.channels), bytesPerSecond = frameSize * sound.sampleRate;
+    if (sound.channels < 1 || sound.sampleRate < 1 || frameSize > UINT16_MAX || bytesPerSecond > UINT32_MAX)
+        throw Error("{} channels at {} samples a second do not fit a WAV file", sound.channels, sound.sampleRate);
     ByteWriter writer;
     writer.Append("RIFF").Write<uint32_t>(36 + length).Append("WAVE");
     writer.Append("fmt ").Write<uint32_t>(16).Write<uint16_t>(kInteger).Write<uint16_t>(sound.channels);
-    writer.Write<uint32_t>(sound.sampleRate).Write<uint32_t>(2 * sound.channels * sound.sampleRate);
-    writer.Write<uint16_t>(2 * sound.channels).Write<uint16_t>(16);
+    writer.Write<uint32_t>(sound.sampleRate).Write<uint32_t>(bytesPerSecond);
+    writer.Write<uint16_t>(frameSize).Write<uint16_t>(16);
     writer.Append("data").Write<uint32_t>(length);
     for (int16_t sample : sound.samples) writer.Write<int16_t>(sample);
     return writer.Finish();

@@ -32,5 +32,11 @@ TEST(Wav, RefusesWhatItCannotPlay) {
         EXPECT_THROW(ReadWav(whole.substr(0, length)), std::exception);
 }
 
+TEST(Wav, WritesOnlyWhatItsHeaderCanHold) {
+    for (const Waveform& sound : {Waveform{2, 1 << 30}, Waveform{40000, 8000}, Waveform{0, 8000}, Waveform{1, 0}})
+        EXPECT_FAILS(WriteWav(sound), "do not fit a WAV file") << sound.channels << " " << sound.sampleRate;
+    EXPECT_EQ(ReadWav(WriteWav({32767, 65536, {7}})).sampleRate, 65536);
+}
+
 }  // namespace
 }  // namespace tamrel

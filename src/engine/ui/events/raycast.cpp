@@ -1,5 +1,6 @@
 #include "engine/ui/events/raycast.h"
 
+#include "base/reversed.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/canvas_system.h"
@@ -20,24 +21,16 @@ bool PassesFilters(const Graphic& graphic, const Canvas& canvas, Vector2 point, 
     return allowed;
 }
 
-/// Goes on while `take` returns true; returns false once it has stopped.
-bool VisitHitsIn(Canvas& canvas, Vector2 point, FunctionRef<bool(RaycastHit)> take) {
-    Camera* camera = canvas.EventCamera();
-    const std::vector<Ref<Graphic>>& graphics = canvas.Graphics();
-    for (auto place = graphics.rbegin(); place != graphics.rend(); ++place) {
-        const Graphic* graphic = *place;
-        if (graphic->raycastTarget && graphic->GetRectTransform().ContainsScreenPoint(point, camera) &&
-            PassesFilters(*graphic, canvas, point, camera) && !take({&graphic->Owner(), camera}))
-            return false;
-    }
-    return true;
-}
-
-/// Front to back: goes on while `take` returns true.
+/// Goes on while `take` returns true.
 void VisitHits(Vector2 point, FunctionRef<bool(RaycastHit)> take) {
-    const std::vector<Canvas*>& canvases = Service<CanvasSystem>().BackToFront();
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
-        if ((*canvas)->receivesEvents && !VisitHitsIn(**canvas, point, take)) return;
+    for (Canvas* canvas : Reversed(Service<CanvasSystem>().BackToFront())) {
+        if (!canvas->receivesEvents) continue;
+        Camera* camera = canvas->EventCamera();
+        for (const Graphic* graphic : Reversed(canvas->Graphics()))
+            if (graphic->raycastTarget && graphic->GetRectTransform().ContainsScreenPoint(point, camera) &&
+                PassesFilters(*graphic, *canvas, point, camera) && !take({&graphic->Owner(), camera}))
+                return;
+    }
 }
 
 }  // namespace

@@ -162,6 +162,21 @@ TEST_F(PbMessages, TypesDescribeThemselves) {
         same({pb.type("None"), pb.field("Old", 50), pb.enum("game.Color", "BLUE"), pb.typefmt("None")}, {}))lua");
 }
 
+TEST_F(PbMessages, FieldsAreListedByNameOnceWhenAnExtensionTakesAFieldsName) {
+    Run(R"lua(
+        pbio.dump(folder .. "/clash.proto", 'syntax = "proto2"; package clash; import "old.proto";' ..
+                                            'extend Old { optional string id = 150; }')
+        assert(pb.load(protoc("clash.proto -o /dev/stdout")))
+        local listed = {}
+        for name, number in pb.fields("Old") do
+            listed[#listed + 1] = name .. number
+            assert(#listed <= 20, "the listing goes round")
+        end
+        same(listed, {"id1", "big2", "raw3", "mode4", "on5", "limit6", "list7", "tight8", "extra9", "note100"})
+        same({pb.field("Old", "id")}, {"id", 1, "int32", nil, "required"})
+        same({pb.field("Old", 150)}, {"id", 150, "string", nil, "optional"}))lua");
+}
+
 TEST_F(PbMessages, SchemasAreClearedReloadedAndKeptApartByState) {
     Run(R"lua(
         pb.clear("Old")

@@ -59,6 +59,10 @@ int NextField(lua_State* lua) {
         if (!previous) return PushNothing(lua);
         index = previous - type->fields.data() + 1;
     }
+    // The listing goes by name, so it passes over a field whose name an earlier one has, as an extension may: the
+    // name would lead back to the earlier field, and round again.
+    const auto named = [&](size_t at) { return type->Find(type->fields[at].name) == &type->fields[at]; };
+    while (index < type->fields.size() && !named(index)) ++index;
     return index < type->fields.size() ? PushField(lua, *type, type->fields[index]) : PushNothing(lua);
 }
 

@@ -1,0 +1,7 @@
+@shader Tamrel/Copy
+@include blit_vertex.glsl
+
+@fragment
+void main() {
+    outColor = texture(_MainTex, uv);
+}

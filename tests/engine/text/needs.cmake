@@ -1,0 +1,1 @@
+target_link_libraries(text_tests PRIVATE tamrel_fuzz_text)

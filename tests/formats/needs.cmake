@@ -1,0 +1,1 @@
+target_link_libraries(formats_tests PRIVATE tamrel_fuzz_formats)

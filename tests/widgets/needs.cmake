@@ -1,0 +1,1 @@
+target_link_libraries(widgets_tests PRIVATE tamrel_fuzz_hud)
