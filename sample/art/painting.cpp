@@ -8,7 +8,7 @@ namespace tamrel::art {
 namespace {
 
 Paint Blend(Paint a, Paint b, std::function<float(Vector2)> shareAt) {
-    return Paint([=](Vector2 point) {
+    return Paint([a = std::move(a), b = std::move(b), shareAt = std::move(shareAt)](Vector2 point) {
         const float share = std::clamp(shareAt(point), 0.f, 1.f);
         return a.at(point) * (1 - share) + b.at(point) * share;
     });

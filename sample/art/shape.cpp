@@ -67,28 +67,39 @@ Shape Under(Rect area, std::function<float(float)> height) {
 
 Shape Grown(Shape shape, float amount) {
     const Rect bounds = Rect::Between(shape.bounds.Min() - amount, shape.bounds.Max() + amount);
-    return {bounds, [=](Vector2 point) { return shape.distance(point) - amount; }};
+    return {bounds, [shape = std::move(shape), amount](Vector2 point) { return shape.distance(point) - amount; }};
 }
 
 Shape Moved(Shape shape, Vector2 offset) {
     const Rect bounds = Rect::Between(shape.bounds.Min() + offset, shape.bounds.Max() + offset);
-    return {bounds, [=](Vector2 point) { return shape.distance(point - offset); }};
+    return {bounds, [shape = std::move(shape), offset](Vector2 point) { return shape.distance(point - offset); }};
 }
 
 Shape Edge(Shape shape, float width) {
-    return Grown({shape.bounds, [=](Vector2 point) { return std::abs(shape.distance(point)); }}, width / 2);
+    const Rect bounds = shape.bounds;
+    return Grown({bounds, [shape = std::move(shape)](Vector2 point) { return std::abs(shape.distance(point)); }},
+                 width / 2);
 }
 
 Shape operator|(Shape a, Shape b) {
-    return {Around(a.bounds, b.bounds), [=](Vector2 point) { return std::min(a.distance(point), b.distance(point)); }};
+    const Rect bounds = Around(a.bounds, b.bounds);
+    return {bounds, [a = std::move(a), b = std::move(b)](Vector2 point) {
+                return std::min(a.distance(point), b.distance(point));
+            }};
 }
 
 Shape operator&(Shape a, Shape b) {
-    return {a.bounds, [=](Vector2 point) { return std::max(a.distance(point), b.distance(point)); }};
+    const Rect bounds = a.bounds;
+    return {bounds, [a = std::move(a), b = std::move(b)](Vector2 point) {
+                return std::max(a.distance(point), b.distance(point));
+            }};
 }
 
 Shape operator-(Shape a, Shape b) {
-    return {a.bounds, [=](Vector2 point) { return std::max(a.distance(point), -b.distance(point)); }};
+    const Rect bounds = a.bounds;
+    return {bounds, [a = std::move(a), b = std::move(b)](Vector2 point) {
+                return std::max(a.distance(point), -b.distance(point));
+            }};
 }
 
 }  // namespace tamrel::art

@@ -25,6 +25,7 @@ void PassOn(int signal) {
 
 ClientProcess::ClientProcess(std::vector<std::string> command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     if (const int error = posix_spawn(&id, arguments[0], nullptr, nullptr, arguments.data(), environ))

@@ -10,8 +10,8 @@ void TamrelSpriteRenderer::Awake() {
     sr = Owner().GetComponent<SpriteRenderer>();
 }
 
-void TamrelSpriteRenderer::SetSprite(const std::string& abpath, std::string spritename) {
-    EngineAssetObjectCallBackD::Replace<Sprite>(spriteLoad, abpath, std::move(spritename),
+void TamrelSpriteRenderer::SetSprite(const std::string& abpath, const std::string& spritename) {
+    EngineAssetObjectCallBackD::Replace<Sprite>(spriteLoad, abpath, spritename,
                                                 Bind(this, &TamrelSpriteRenderer::Show));
 }
 

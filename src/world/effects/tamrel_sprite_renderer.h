@@ -9,7 +9,7 @@ class EngineAssetObjectCallBackD;
 /// Shows a sprite from a bundle on the sprite renderer of its object.
 class TamrelSpriteRenderer : public Component {
 public:
-    void SetSprite(const std::string& abpath, std::string spritename);
+    void SetSprite(const std::string& abpath, const std::string& spritename);
     void SetLayer(int layer) const { sr->sorting.order = layer; }
     void SetSize(int x, int y) const { sr->drawnSize = Vector2(x, y); }
 
