@@ -2,13 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include "base/file.h"
 #include "base/log.h"
-#include "formats/config_text.h"
 #include "server/client_process.h"
-#include "server/content_server.h"
-#include "server/game_server.h"
-#include "server/lists.h"
+#include "server/sample_servers.h"
 
 namespace tamrel {
 namespace {
@@ -28,34 +24,14 @@ void Empty(const fs::path& folder) {
     fs::create_directories(folder);
 }
 
-/// The packed app folder, with a configuration that points at this run's server.
-void InstallApp(const Options& options, const ContentServer& content) {
-    const fs::path app = options.folder / "app";
-    Empty(app);
-    fs::copy(options.packed / "app", app, fs::copy_options::recursive);
-    std::string config = fmt::format("CONFIG_URL={}/config.ini\n", content.Url());
+int Run(const Options& options) {
+    const SampleServers servers(options.packed);
+    std::string tourConfig;
     if (options.tour) {
         Empty(options.folder / "pictures");
-        config += fmt::format("TOUR={}\n", (options.folder / "pictures").string());
+        tourConfig = fmt::format("TOUR={}\n", (options.folder / "pictures").string());
     }
-    WriteFile(app / "ConfigINI.ini", config);
-}
-
-/// The packed one, with this run's address for the content server.
-std::string RemoteConfig(const Options& options, const ContentServer& content) {
-    const Bytes packed = ReadFile(options.packed / "server/config.ini");
-    std::string config = fmt::format("ANDROID_CDN={}/\n", content.Url());
-    for (const auto& [key, value] : ReadConfigText(packed))
-        if (key != "ANDROID_CDN") config += fmt::format("{}={}\n", key, value);
-    return config;
-}
-
-int Run(const Options& options) {
-    ContentServer content(options.packed / "server");
-    const GameServer game;
-    content.Add("/config.ini", RemoteConfig(options, content) + AddLists(content, game.Port()));
-    content.Start();
-    InstallApp(options, content);
+    servers.InstallApp(options.folder / "app", tourConfig);
 
     std::vector<std::string> command{options.programs / "tamrel", "run",    "--app",
                                      options.folder / "app",      "--data", options.folder / "data"};
