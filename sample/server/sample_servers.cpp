@@ -25,8 +25,9 @@ void SampleServers::InstallApp(const std::string& app, const std::string& moreCo
 }
 
 std::string SampleServers::RemoteConfig() {
+    const Bytes packedConfig = ReadFile(packed + "/server/config.ini");
     std::string config = fmt::format("ANDROID_CDN={}/\n", content.Url());
-    for (const auto& [key, value] : ReadConfigText(ReadFile(packed + "/server/config.ini")))
+    for (const auto& [key, value] : ReadConfigText(packedConfig))
         if (key != "ANDROID_CDN") config += fmt::format("{}={}\n", key, value);
     return config + AddLists(content, game.Port());
 }
