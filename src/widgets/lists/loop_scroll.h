@@ -92,7 +92,7 @@ public:
     int MinIndex() const { return first + 1; }
     int MaxIndex() const { return first + static_cast<int>(ring.size()); }
     void SetMinIndex(int to);
-    void SetMaxIndex(int to) { SetMinIndex(std::max(to, 0) - static_cast<int>(ring.size()) + 1); }
+    void SetMaxIndex(int to);
 
     /// The cells from the bottom up.
     std::vector<std::shared_ptr<LoopScrollItem>> ItemLink() const;
