@@ -61,7 +61,11 @@ std::string Members(const Registry& types) {
     for (const auto& type : types.All()) {
         if (!type->visibleToScripts || type->kind == TypeInfo::Kind::Record || type->kind == TypeInfo::Kind::Enum)
             continue;
-        plan += fmt::format("{{ class = \"{}\", functions = {{\n", type->name);
+        std::string derived;
+        for (const auto& other : types.All())
+            if (other.get() != type.get() && other->visibleToScripts && other->IsA(*type))
+                derived += fmt::format("\"{}\", ", other->name);
+        plan += fmt::format("{{ class = \"{}\", derived = {{ {}}}, functions = {{\n", type->name, derived);
         for (const auto& function : type->functions) {
             if (!function->visibleToScripts || kSkipped.contains(type->name + "." + function->name)) continue;
             std::string parameters;
@@ -83,23 +87,42 @@ std::string Members(const Registry& types) {
     return plan + "}\n";
 }
 
-// Makes one instance of each class that has members, and one more that is destroyed, in the global table `Sweep`.
+// Makes one instance of each class that has members, and one more that is destroyed, in the global table `Sweep`, with
+// the way to make a value that fits a parameter.
 // Destruction takes effect at the end of the frame.
 constexpr const char* kSetUp = R"lua(
 local members = ...
 Sweep = { instances = {}, gone = {}, destroyed = SceneObject.New("destroyed") }
 SceneObject.Destroy(Sweep.destroyed)
 
+function Sweep.Fitting(kind)
+    if kind == "bool" then return true end
+    if kind == "integer" or kind == "number" or kind == "value" then return 1 end
+    if kind == "text" then return "127.0.0.1" end
+    if kind == "floats" then return { x = 1, y = 1, z = 1, w = 1, r = 1, g = 1, b = 1, a = 1, width = 1, height = 1 } end
+    if kind == "table" then return {} end
+    if kind == "function" then return function() end end
+    if kind == "type" then return Transform end
+    local class = kind:match("^instance (.+)")
+    return class and Sweep.instances[class] or nil
+end
+
 --- One of each class that can be had: a component on an object of its own, a new one, or else the singleton, which
 --- is also told apart by the second result.
 local function Make(class)
-    local table = _G[class]
-    if class == "SceneObject" then return SceneObject.New("sweep") end
-    local holder = SceneObject.New("sweep " .. class)
+    local table = _G[class.class]
+    if class.class == "SceneObject" then return SceneObject.New("sweep") end
+    local holder = SceneObject.New("sweep " .. class.class)
     local ok, made = pcall(holder.AddComponent, holder, table)
     if ok and made then return made end
-    ok, made = pcall(function() return table.New() end)
-    if ok and type(made) == "userdata" then return made end
+    for _, function_ in ipairs(class.functions) do
+        if function_.name == "New" then
+            local arguments = {}
+            for index, parameter in ipairs(function_.parameters) do arguments[index] = Sweep.Fitting(parameter.kind) end
+            ok, made = pcall(table.New, unpack(arguments, 1, #function_.parameters))
+            if ok and type(made) == "userdata" then return made end
+        end
+    end
     for _, name in ipairs({ "Instance", "instance", "_ins" }) do
         ok, made = pcall(function() return table[name] end)
         if ok and type(made) == "userdata" then return made, true end
@@ -113,14 +136,20 @@ end
 
 for _, class in ipairs(members) do
     if _G[class.class] and (#class.functions > 0 or #class.properties > 0) then
-        local ok, made = pcall(Make, class.class)
+        local ok, made = pcall(Make, class)
         Sweep.instances[class.class] = ok and made or nil
         local single
-        ok, made, single = pcall(Make, class.class)
+        ok, made, single = pcall(Make, class)
         if ok and made and not single then
             Sweep.gone[class.class] = made
             pcall(Destroy, made)
         end
+    end
+end
+-- An abstract class is served by what derives from it.
+for _, class in ipairs(members) do
+    for _, derived in ipairs(class.derived) do
+        Sweep.instances[class.class] = Sweep.instances[class.class] or Sweep.instances[derived]
     end
 end
 )lua";
@@ -132,10 +161,10 @@ end
 constexpr const char* kSweep = R"lua(
 local members = ...
 local destroyed = Sweep.destroyed
-local instances, gone = Sweep.instances, Sweep.gone
+local instances, gone, Fitting = Sweep.instances, Sweep.gone, Sweep.Fitting
 local wrong = {
     { "nil", nil }, { "false", false }, { "zero", 0 }, { "-1", -1 }, { "NaN", 0 / 0 }, { "infinity", math.huge },
-    { "-infinity", -math.huge }, { "1e300", 1e300 }, { "2^53", 2 ^ 53 }, { "-2^31-1", -2 ^ 31 - 1 },
+    { "-infinity", -math.huge }, { "1e300", 1e300 }, { "2^31-1", 2 ^ 31 - 1 }, { "2^53", 2 ^ 53 }, { "-2^31-1", -2 ^ 31 - 1 },
     { "empty text", "" }, { "long text", string.rep("长", 16384) }, { "text", "127.0.0.1" },
     { "destroyed object", destroyed }, { "table", {} }, { "function", function() end },
 }
@@ -147,18 +176,6 @@ local refuses = {
     text = { "false", "table", "function", "destroyed object" },
 }
 local found = {}
-
-local function Fitting(kind)
-    if kind == "bool" then return true end
-    if kind == "integer" or kind == "number" or kind == "value" then return 1 end
-    if kind == "text" then return "127.0.0.1" end
-    if kind == "floats" then return { x = 1, y = 1, z = 1, w = 1, r = 1, g = 1, b = 1, a = 1, width = 1, height = 1 } end
-    if kind == "table" then return {} end
-    if kind == "function" then return function() end end
-    if kind == "type" then return Transform end
-    local class = kind:match("^instance (.+)")
-    return class and instances[class] or nil
-end
 
 local failures, calls = {}, 0
 local function Fail(what, message)
@@ -207,7 +224,8 @@ local function SweepFunction(class, function_)
             local ok, why = Try(name .. " with " .. value[1] .. " as argument " .. index, prefix, call,
                 unpack(given, 1, count))
             local must = refused[value[1]] or (value[1] == "nil" and not parameter.nullable and refuses[parameter.kind])
-            if strict and must then
+            -- A member may destroy its own instance, such as with SceneObject.Destroy, and then refuses it first.
+            if strict and must and not (self and IsNull(self)) then
                 found.refusals = (found.refusals or 0) + 1
                 local shape = "^" .. prefix:gsub("%p", "%%%0") .. "argument " .. index .. " %(" .. parameter.name
                     .. "%) "
