@@ -88,8 +88,7 @@ std::string Members(const Registry& types) {
 }
 
 // Makes one instance of each class that has members, and one more that is destroyed, in the global table `Sweep`, with
-// the way to make a value that fits a parameter.
-// Destruction takes effect at the end of the frame.
+// the way to make a value that fits a parameter. Destruction takes effect at the end of the frame.
 constexpr const char* kSetUp = R"lua(
 local members = ...
 Sweep = { instances = {}, gone = {}, destroyed = SceneObject.New("destroyed") }
@@ -99,7 +98,9 @@ function Sweep.Fitting(kind)
     if kind == "bool" then return true end
     if kind == "integer" or kind == "number" or kind == "value" then return 1 end
     if kind == "text" then return "127.0.0.1" end
-    if kind == "floats" then return { x = 1, y = 1, z = 1, w = 1, r = 1, g = 1, b = 1, a = 1, width = 1, height = 1 } end
+    if kind == "floats" then
+        return { x = 1, y = 1, z = 1, w = 1, r = 1, g = 1, b = 1, a = 1, width = 1, height = 1 }
+    end
     if kind == "table" then return {} end
     if kind == "function" then return function() end end
     if kind == "type" then return Transform end
@@ -164,8 +165,8 @@ local destroyed = Sweep.destroyed
 local instances, gone, Fitting = Sweep.instances, Sweep.gone, Sweep.Fitting
 local wrong = {
     { "nil", nil }, { "false", false }, { "zero", 0 }, { "-1", -1 }, { "NaN", 0 / 0 }, { "infinity", math.huge },
-    { "-infinity", -math.huge }, { "1e300", 1e300 }, { "2^31-1", 2 ^ 31 - 1 }, { "2^53", 2 ^ 53 }, { "-2^31-1", -2 ^ 31 - 1 },
-    { "empty text", "" }, { "long text", string.rep("长", 16384) }, { "text", "127.0.0.1" },
+    { "-infinity", -math.huge }, { "1e300", 1e300 }, { "2^31-1", 2 ^ 31 - 1 }, { "2^53", 2 ^ 53 },
+    { "-2^31-1", -2 ^ 31 - 1 }, { "empty text", "" }, { "long text", string.rep("长", 16384) }, { "text", "127.0.0.1" },
     { "destroyed object", destroyed }, { "table", {} }, { "function", function() end },
 }
 -- What each kind of parameter must refuse. Text takes numbers, as Lua does.
