@@ -187,6 +187,9 @@ TEST_F(SampleGame, AHundredSoftRestartsAtRandomMomentsLeaveNothingBehind) {
         const Holdings now = HoldingsNow();
         return now.threads <= warm.threads && now.descriptors <= warm.descriptors;
     });
+    const Holdings settled = HoldingsNow();
+    EXPECT_LE(settled.threads, warm.threads);
+    EXPECT_LE(settled.descriptors, warm.descriptors);
 
     PlayUntil("walked");
     CheckLog();
