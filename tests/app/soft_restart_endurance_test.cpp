@@ -181,6 +181,8 @@ TEST_F(SampleGame, AHundredSoftRestartsAtRandomMomentsLeaveNothingBehind) {
         "{} bytes resident\n",
         warm.threads, last.threads, warm.descriptors, last.descriptors, warm.heap, last.heap, warm.resident,
         last.resident);
+    // The bound is on the heap: what is resident wanders by tens of megabytes with the graphics driver's buffers and
+    // the allocator's arenas, and under the address sanitizer with its quarantine.
     EXPECT_LT(last.heap, warm.heap + kMemoryLimit);
     // The servers' side of a connection may linger for a moment after the client's has gone.
     StepUntil([&] {
