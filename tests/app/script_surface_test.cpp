@@ -2,8 +2,7 @@
 #include <filesystem>
 #include <set>
 
-#include "app/app_fixture.h"
-#include "core/lua/my_lua_client.h"
+#include "app/sample_game.h"
 #include "engine/object/registry.h"
 #include "resources/update/packet_down_load_mgr.h"
 
@@ -283,10 +282,12 @@ Sweep.result = {
 }
 )lua";
 
-using ScriptSurface = AppTest;
+using ScriptSurface = SampleGame;
 
 TEST_F(ScriptSurface, EveryMemberRefusesWrongExtremeAndDestroyedArgumentsWithAnErrorThatNamesIt) {
-    RunGame();
+    // In the sample's world, with a map, figures walking on it and a connection to the game server.
+    AwaitTitle();
+    PlayUntil("walked");
     // Members that take a file name find it in this folder.
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::create_directories(folder / "cwd");
