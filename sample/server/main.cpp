@@ -5,14 +5,9 @@
 #include <CLI/CLI.hpp>
 
 #include "base/error.h"
-#include "base/file.h"
 #include "base/log.h"
-#include "formats/config_text.h"
 #include "server/client_process.h"
-#include "server/content_server.h"
-#include "server/faulty_link.h"
-#include "server/game_server.h"
-#include "server/lists.h"
+#include "server/sample_servers.h"
 
 namespace tamrel {
 namespace {
@@ -28,65 +23,9 @@ struct Options {
     std::vector<std::string> clientArguments;
 };
 
-// The client must take every fault in its stride: fetch again, or offer to log in again.
-constexpr FaultPlan kContentFaults{.name = "content link",
-                                   .spoiled = 400,
-                                   .stallPercent = 10,
-                                   .cutPercent = 10,
-                                   .resetPercent = 10,
-                                   .longestCut = 4000};
-// Only in the first logins, where the tour knows to try again. Cut in the middle of the first answer.
-constexpr FaultPlan kGameFaults{
-    .name = "game link", .spoiled = 2, .stallPercent = 50, .cutPercent = 50, .longestCut = 20};
-
-/// The servers, and how the client reaches them: through faulty links, when faults are asked for.
-struct Servers {
-    explicit Servers(const Options& options) : content(options.packed / "server") {
-        if (options.faultSeed) {
-            contentLink = std::make_unique<FaultyLink>(content.Port(), WithSeed(kContentFaults, *options.faultSeed));
-            gameLink = std::make_unique<FaultyLink>(game.Port(), WithSeed(kGameFaults, *options.faultSeed));
-        }
-        contentUrl = contentLink ? fmt::format("http://127.0.0.1:{}", contentLink->Port()) : content.Url();
-        gamePort = gameLink ? gameLink->Port() : game.Port();
-    }
-
-    static FaultPlan WithSeed(FaultPlan plan, uint32_t seed) {
-        plan.seed = seed;
-        return plan;
-    }
-
-    ContentServer content;
-    const GameServer game;
-    std::unique_ptr<FaultyLink> contentLink, gameLink;
-    std::string contentUrl;
-    uint16_t gamePort = 0;
-};
-
 void Empty(const fs::path& folder) {
     fs::remove_all(folder);
     fs::create_directories(folder);
-}
-
-/// The packed app folder, with a configuration that points at this run's server.
-void InstallApp(const Options& options, const std::string& contentUrl) {
-    const fs::path app = options.folder / "app";
-    Empty(app);
-    fs::copy(options.packed / "app", app, fs::copy_options::recursive);
-    std::string config = fmt::format("CONFIG_URL={}/config.ini\n", contentUrl);
-    if (options.tour) {
-        Empty(options.folder / "pictures");
-        config += fmt::format("TOUR={}\n", (options.folder / "pictures").string());
-    }
-    WriteFile(app / "ConfigINI.ini", config);
-}
-
-/// The packed one, with this run's address for the content server.
-std::string RemoteConfig(const Options& options, const std::string& contentUrl) {
-    const Bytes packed = ReadFile(options.packed / "server/config.ini");
-    std::string config = fmt::format("ANDROID_CDN={}/\n", contentUrl);
-    for (const auto& [key, value] : ReadConfigText(packed))
-        if (key != "ANDROID_CDN") config += fmt::format("{}={}\n", key, value);
-    return config;
 }
 
 std::vector<std::string> ClientCommand(const Options& options, std::vector<std::string> more) {
@@ -126,14 +65,15 @@ void PictureFirstStart(const Options& options, ContentServer& content) {
 }
 
 int Run(const Options& options) {
-    Servers servers(options);
-    ContentServer& content = servers.content;
-    const std::string& url = servers.contentUrl;
-    content.Add("/config.ini", RemoteConfig(options, url) + AddLists(content, url, servers.gamePort));
-    content.Start();
-    InstallApp(options, url);
+    SampleServers servers(options.packed, options.faultSeed);
+    std::string tourConfig;
+    if (options.tour) {
+        Empty(options.folder / "pictures");
+        tourConfig = fmt::format("TOUR={}\n", (options.folder / "pictures").string());
+    }
+    servers.InstallApp(options.folder / "app", tourConfig);
 
-    if (options.tour) PictureFirstStart(options, content);
+    if (options.tour) PictureFirstStart(options, servers.content);
     if (ClientProcess::WasInterrupted()) return 128 + SIGINT;
     const int exitCode = ClientProcess(ClientCommand(options, options.clientArguments)).Wait();
     if (options.tour) fmt::print("The tour's pictures are in {}\n", (options.folder / "pictures").string());

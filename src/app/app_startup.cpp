@@ -39,6 +39,12 @@ bool IsQuitting() {
     return Engine::Current().ExitCode() || Interrupted();
 }
 
+/// Once a soft restart has begun, the start-up of the game that is going carries nothing on: answers that arrive for
+/// it would fill the configuration that the next one reads afresh.
+bool IsRestarting() {
+    return BigWorld::ResetValue;
+}
+
 }  // namespace
 
 void APPStartup::Awake() {
@@ -75,6 +81,7 @@ void APPStartup::CheakUpdate() {
 }
 
 void APPStartup::O_completed(const std::string& url, const HttpResponse& response) {
+    if (IsRestarting()) return;
     if (!response.Succeeded()) {
         LogError("{}+错误或者不存在+{}", url, response.error);
         // Once a copy has been read, another would be thrown away.
@@ -88,6 +95,7 @@ void APPStartup::O_completed(const std::string& url, const HttpResponse& respons
 }
 
 void APPStartup::DecideUpdate() {
+    if (IsRestarting()) return;
     AppConfig::ServerUrl = AppConfig::GetConfigByKey("ANDROID_Server_URL");
     AppConfig::isDecrypt = AppConfig::GetConfigByKey("isDecrypt");
     if (AppConfig::IsRelease() || LogMode::ShowsConsole()) CreateDebugConsole();
@@ -115,6 +123,7 @@ void APPStartup::UpdateResources() {
 }
 
 void APPStartup::OnVersionCheakFinish() {
+    if (IsRestarting()) return;
     EnginePoolMgr::Init();
     AssetBundleMgr::Instance().DepsAB();
     StartupLua();

@@ -115,7 +115,8 @@ LuaFunction LuaMachine::Load(ByteView chunk, std::string_view name) const {
 
 void LuaMachine::DoFile(std::string_view name) const {
     const std::optional<Bytes> chunk = core->ReadChunk(name);
-    if (!chunk) throw ScriptError("cannot open {}: No such file or directory{}", name, SearchError(name));
+    // Not a script's error but its caller's, so that a member which was given the name says so in front.
+    if (!chunk) throw Error("cannot open {}: No such file or directory{}", name, SearchError(name));
     Load(*chunk, core->ChunkName(name)).Call();
 }
 

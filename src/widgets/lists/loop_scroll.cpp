@@ -140,6 +140,11 @@ void VerticalLoopScrollNew2::SetMinIndex(int to) {
     first = std::clamp(to, 1, std::max(lineCount - static_cast<int>(ring.size()), 0) + 1) - 1;
 }
 
+void VerticalLoopScrollNew2::SetMaxIndex(int to) {
+    // A row past the last one is the last one, which also keeps the sum below within range.
+    SetMinIndex(std::clamp(to, 0, std::max(lineCount, 0)) - static_cast<int>(ring.size()) + 1);
+}
+
 std::shared_ptr<CellRing> VerticalLoopScrollNew2::ItemLink() const {
     auto cells = std::make_shared<CellRing>();
     for (const std::shared_ptr<Lane>& lane : ring) cells->link.Append(Share(CellOf(*lane)));

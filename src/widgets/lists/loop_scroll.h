@@ -99,7 +99,7 @@ public:
     int MinIndex() const { return first + 1; }
     int MaxIndex() const { return first + static_cast<int>(ring.size()); }
     void SetMinIndex(int to);
-    void SetMaxIndex(int to) { SetMinIndex(std::max(to, 0) - static_cast<int>(ring.size()) + 1); }
+    void SetMaxIndex(int to);
 
     /// The cells from the bottom up. Given back, they show the same rows in their new order.
     std::shared_ptr<CellRing> ItemLink() const;

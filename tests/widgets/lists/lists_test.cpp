@@ -144,6 +144,14 @@ TEST_F(Lists, JumpsLandOnTheirRow) {
     EXPECT_EQ(View().content->Child(3).Owner().name, "template53");
 }
 
+TEST_F(Lists, AWindowSetPastTheEndEndsAtTheLastRow) {
+    Open("VerticalLoopScrollNew2", 100);
+    for (const char* row : {"200", "2 ^ 31 - 1"}) {
+        RunLua(fmt::format("list.maxIndex = {}", row));
+        EXPECT_EQ(RunLua<int>("return list.maxIndex"), 100) << row;
+    }
+}
+
 TEST_F(Lists, APagedGridTurnsOnePageAndMovesItsMarks) {
     Open("HorizitalGridLoopScrollDT", 30);
     const auto marks = [&] {
