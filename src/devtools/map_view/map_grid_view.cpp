@@ -63,7 +63,8 @@ std::shared_ptr<const MapShowGrid> MapGridView::ReadGrid() const {
 void MapGridView::ClearMarks(int cellCount) {
     for (const Ref<MapShowMonsterGrid>& marker : show->monsterItemList)
         if (marker) Destroy(&marker->Owner());
-    show->monsterItemList.assign(cellCount, nullptr);
+    // Filled on the first marker: each frame looks at every entry, which a map of a million cells would feel.
+    show->monsterItemList.clear();
     show->linePointList.clear();
     show->pointToGrid = anchor = nullptr;
     selection.clear();
@@ -124,6 +125,7 @@ void MapGridView::FollowPointer(Vector3 point) {
 }
 
 void MapGridView::ToggleMonster(const MapGridItem& cell) {
+    if (show->monsterItemList.empty()) show->monsterItemList.resize(selected.size());
     Ref<MapShowMonsterGrid>& marker = show->monsterItemList.at(cell.mapId);
     if (marker) {
         Destroy(&marker->Owner());
@@ -161,7 +163,8 @@ std::string MapGridView::Status() const {
     if (const Cell& cell = show->pointToGrid)
         status += fmt::format("; cell {} ({}, {}): {}{}, height {:g}", cell->mapId, cell->x, cell->y,
                               cell->IsWalkable() ? "open" : "blocked", cell->isSafe ? ", safe" : "", cell->Position.y);
-    if (const Cell& cell = show->pointToGrid; cell && show->monsterItemList.at(cell->mapId)) {
+    if (const Cell& cell = show->pointToGrid;
+        cell && cell->mapId < std::ssize(show->monsterItemList) && show->monsterItemList[cell->mapId]) {
         const MapShowMonsterGrid& marker = *show->monsterItemList[cell->mapId];
         status += fmt::format("; monster {} ({})", marker.id, marker.modelId);
     }
