@@ -1,5 +1,7 @@
 #include "engine/scene/settings_reader.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "base/nearest_name.h"
@@ -50,8 +52,8 @@ bool ReadFloats(const Json& json, const ValueType& type, void* value) {
 }
 
 std::vector<std::string_view> NamesOf(const std::vector<const PropertyInfo*>& settings) {
-    std::vector<std::string_view> names;
-    for (const PropertyInfo* setting : settings) names.push_back(setting->name);
+    std::vector<std::string_view> names(settings.size());
+    std::ranges::transform(settings, names.begin(), [](const PropertyInfo* setting) { return setting->name; });
     return names;
 }
 
