@@ -53,7 +53,8 @@ bool ReadFloats(const Json& json, const ValueType& type, void* value) {
 
 std::vector<std::string_view> NamesOf(const std::vector<const PropertyInfo*>& settings) {
     std::vector<std::string_view> names(settings.size());
-    std::ranges::transform(settings, names.begin(), [](const PropertyInfo* setting) { return setting->name; });
+    std::ranges::transform(settings, names.begin(),
+                           [](const PropertyInfo* setting) -> std::string_view { return setting->name; });
     return names;
 }
 
