@@ -1,5 +1,6 @@
 #include "app/app_startup.h"
 
+#include "app/windows/debug_console.h"
 #include "app/windows/ui_loading_temp.h"
 #include "base/interrupt.h"
 #include "core/config/app_config.h"
@@ -48,6 +49,7 @@ bool IsRestarting() {
 }  // namespace
 
 void APPStartup::Awake() {
+    scriptStart.begun = true;
     Destroy(Instance);
     Destroy(Owner().GetComponent<FuGuMap>());
     Instance = this;
@@ -130,6 +132,17 @@ void APPStartup::OnVersionCheakFinish() {
 }
 
 void APPStartup::StartupLua() {
+    std::vector<std::string> errors;
+    {
+        const LogListener listener([&](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Error) errors.emplace_back(text);
+        });
+        Guarded([&] { RunRootTable(); });
+    }
+    if (!errors.empty()) ShowStartFailure(errors);
+}
+
+void APPStartup::RunRootTable() {
     // What went wrong in "Main.lua" has been logged, and the rest would only fail for want of it.
     if (&Owner().AddComponent<MyLuaClient>() != MyLuaClient::Instance) return;
     const LuaMachine& lua = MyLuaClient::Machine();
@@ -141,7 +154,16 @@ void APPStartup::StartupLua() {
         gameAppLua.RawSet(MyConstDataName::TRANSFORM, GetTransform());
         gameAppLua.RawSet(MyConstDataName::SCENEOBJECT, Owner());
     }
+    scriptStart.reached = static_cast<bool>(gameAppLua);
     Timed("运行StartUp耗时-->", [] { LuaTableExtend::CallSelf(gameAppLua, "StartUp"); });
+}
+
+/// Nothing else on the screen would say why the game does not go on: the debug console opens with the errors.
+void APPStartup::ShowStartFailure(const std::vector<std::string>& errors) {
+    if (scriptStart.failure.empty()) scriptStart.failure = errors.front();
+    CreateDebugConsole();
+    if (!debugConsoleGO) return;
+    if (DebugConsole* console = debugConsoleGO->GetComponent<DebugConsole>()) console->Open(errors);
 }
 
 void APPStartup::CreateDebugConsole() {

@@ -1,4 +1,5 @@
 #include "app/app_fixture.h"
+#include "app/windows/debug_console.h"
 #include "core/game_root.h"
 #include "core/lua/my_lua_client.h"
 #include "engine/io/preferences.h"
@@ -91,6 +92,14 @@ TEST_P(StartUpWith, AMistakeSaysWhereItIsAndGoesNoFurther) {
     Step(3);
     EXPECT_EQ(ClaimLogged(GetParam().message), 1);
     EXPECT_THAT(LogEntriesWith("heard"), IsEmpty());
+    if (file.ends_with(".json")) return;
+    // Nothing else on the screen would tell a person why the game stops at its loading window.
+    const Ref<SceneObject> console = SceneObject::Find("debug_console");
+    ASSERT_TRUE(console) << "a mistake in a script opens the debug console";
+    const DebugConsole& shown = *console->GetComponent<DebugConsole>();
+    EXPECT_TRUE(shown.panel->ActiveSelf());
+    EXPECT_THAT(shown.lines->GetText(), HasSubstr(GetParam().message));
+    EXPECT_THAT(LogEntriesWith(GetParam().message), Each(StartsWith(GetParam().file)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/nearest_name.h"
 #include "engine/object/registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/settings_reader.h"
@@ -12,7 +13,15 @@ namespace {
 void RequireOnly(const Json& json, std::initializer_list<std::string_view> keys) {
     if (!json.is_object()) throw Error("expected a JSON object, got {}", json.type_name());
     for (const auto& [key, value] : json.items())
-        if (std::ranges::find(keys, key) == keys.end()) throw Error("there is no field \"{}\"", key);
+        if (std::ranges::find(keys, key) == keys.end())
+            throw Error("there is no field \"{}\"{}", key, DidYouMean(key, keys));
+}
+
+std::vector<std::string_view> ComponentNames() {
+    std::vector<std::string_view> names;
+    for (const auto& type : Registry::Current().All())
+        if (type->createComponent) names.push_back(type->name);
+    return names;
 }
 
 /// The field, or an empty one when it is left out.
@@ -70,7 +79,7 @@ private:
         object.SetLayer(static_cast<int>(std::clamp<int64_t>(Field(json, "layer", kZero), INT_MIN, INT_MAX)));
         for (const auto& [className, settings] : Field(json, "components", kNoMap).items()) {
             const TypeInfo* type = Registry::Current().Find(className);
-            if (!type) throw Error("there is no class \"{}\"", className);
+            if (!type) throw Error("there is no class \"{}\"{}", className, DidYouMean(className, ComponentNames()));
             if (!settings.is_array())
                 unread.emplace_back(&object.AddComponent(*type), &settings);
             else
