@@ -103,8 +103,12 @@ private:
 
     Object& Find(const SceneObject& from, std::string_view reference, const TypeInfo& wanted) const {
         const size_t colon = reference.rfind(':');
-        SceneObject* object = FindObject(from, reference.substr(0, colon));
-        if (!object) throw Error("there is no object \"{}\"", reference.substr(0, colon));
+        const std::string_view path = reference.substr(0, colon);
+        SceneObject* object = FindObject(from, path);
+        if (!object) {
+            const std::vector<std::string> paths = PathsFrom(from, path);
+            throw Error("there is no object \"{}\"{}", path, DidYouMean(path, {paths.begin(), paths.end()}));
+        }
         if (colon == reference.npos && object->Type()->IsA(wanted)) return *object;
 
         const std::string_view className = colon == reference.npos ? wanted.name : reference.substr(colon + 1);
@@ -113,6 +117,25 @@ private:
             if (named && component->Type()->IsA(*named) && component->Type()->IsA(wanted)) return *component;
         throw Error("\"{}\" has no {}{}", object->Path(), className,
                     named == &wanted ? "" : " that is a " + wanted.name);
+    }
+
+    /// Every path that a reference like this one could have meant: from the same start, to any object below it.
+    std::vector<std::string> PathsFrom(const SceneObject& from, std::string_view path) const {
+        std::vector<std::string> paths;
+        if (!path.starts_with('/'))
+            AddPaths(from.GetTransform(), "", paths);
+        else
+            for (const auto& tree : trees) AddPaths(tree->GetTransform(), "/" + tree->name, paths);
+        return paths;
+    }
+
+    static void AddPaths(const Transform& below, const std::string& prefix, std::vector<std::string>& paths) {
+        for (int index = 0; index < below.ChildCount(); ++index) {
+            const Transform& child = below.Child(index);
+            const std::string path = prefix.empty() ? child.Owner().name : prefix + "/" + child.Owner().name;
+            paths.push_back(path);
+            AddPaths(child, path, paths);
+        }
     }
 
     AssetLinks& assets;
