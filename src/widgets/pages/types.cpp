@@ -39,7 +39,7 @@ void RegisterCells(Registry& types) {
         .Property("RectTransform", &ScrollPageViewCell::GetRectTransform);
     AddClickSwitches(AddClickMembers(
         types.Component<ScrollPageViewCellDoubleClick, ScrollPageViewCell>("ScrollPageViewCellDoubleClick")));
-    types.Component<ScrollPageViewCellSingleClick, ScrollPageViewCell>("ScrollPageViewCellSingleClick")
+    AddClickFields(types.Component<ScrollPageViewCellSingleClick, ScrollPageViewCell>("ScrollPageViewCellSingleClick"))
         .HiddenFromScripts();
 }
 
