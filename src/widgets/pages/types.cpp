@@ -54,6 +54,7 @@ void RegisterPagedView(Registry& types) {
     using Editor = ScrollPageViewEditor;
     types.Component<Editor>("ScrollPageViewEditor")
         .Setting("_cellSource", &Editor::_cellSource)
+        .Setting("_cellCount", &Editor::_cellCount)
         .Setting("_rowCount", &Editor::_rowCount)
         .Setting("_columnCount", &Editor::_columnCount)
         .Setting("_spacing", &Editor::_spacing)

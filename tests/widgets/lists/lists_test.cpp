@@ -7,6 +7,7 @@
 #include "widgets/lists/loop_list.h"
 #include "widgets/pages/scroll_page_view.h"
 #include "widgets/pages/scroll_page_view_cell.h"
+#include "widgets/pages/scroll_page_view_editor.h"
 
 namespace tamrel {
 namespace {
@@ -271,6 +272,15 @@ TEST_F(Lists, APagedViewsSingleClickCellHonoursItsTemplate) {
         EXPECT_EQ(Notes(), heard) << settings;
         Destroy(&Find("List"));
     }
+}
+
+TEST_F(Lists, APagedViewWritesItsCountsBackToItsSettings) {
+    std::vector<ListCase> all = ListCases();
+    ListCase list = *std::ranges::find(all, "ScrollPageViewEditor", &ListCase::name);
+    list.settings.insert(1, R"("_cellCount": 99, )");
+    Open(list, 10);
+    const auto& settings = Find<ScrollPageViewEditor>("List");
+    EXPECT_EQ(std::tie(settings._cellCount, settings._rowCount, settings._columnCount), std::tuple(10, 4, 3));
 }
 
 TEST_F(Lists, TheUpwardListHandsItsRingToScriptsAndTakesItBack) {
