@@ -4,10 +4,10 @@
 
 namespace tamrel {
 
-/// Registers what templates set of every class that counts clicks, of which scripts see `triggerTime`.
+/// Registers what templates set of every class that counts clicks, of which scripts may see `triggerTime`.
 template <class T>
-TypeBuilder<T> AddClickFields(TypeBuilder<T> type) {
-    return type.Setting("triggerTime", &T::triggerTime, Scripts::ReadWrite)
+TypeBuilder<T> AddClickFields(TypeBuilder<T> type, Scripts triggerTime = Scripts::ReadWrite) {
+    return type.Setting("triggerTime", &T::triggerTime, triggerTime)
         .Setting("totalTime", &T::totalTime)
         .Setting("clickCount", &T::clickCount)
         .Setting("isClick", &T::isClick)

@@ -182,9 +182,11 @@ int CellRing::Locate(const Cell& value) const {
     return found == Cells().end() ? -1 : static_cast<int>(found - Cells().begin());
 }
 
+/// What a template gave for what waking measures is dropped.
 void VerticalLoopScrollNew2::OnPrepared() {
     RingList::OnPrepared();
     itemCount = static_cast<int>(ring.size());
+    leadBorder = trailBorder = 0;
 }
 
 void VerticalLoopScrollNew2::ReSetScroll(int count) {

@@ -64,23 +64,25 @@ void RegisterUpwardList(Registry& types) {
         .Setting("viewCount", &Self::viewCount, kOpen)
         .Setting(
             "dataCount", [](const Self& self) { return self.dataCount; }, &Self::SetDataCountOnly, kOpen)
-        .Property("scrollRect", &Self::scrollRect)
-        .Property("content", &Self::content)
-        .Property("viewPort", &Self::viewPort)
-        .Property("template", &Self::cellTemplate)
-        .Property("itemCount", &Self::itemCount)
+        .Setting("scrollRect", &Self::scrollRect, kOpen)
+        .Setting("content", &Self::content, kOpen)
+        .Setting("viewPort", &Self::viewPort, kOpen)
+        .Setting("template", &Self::cellTemplate, kOpen)
+        .Setting("itemCount", &Self::itemCount, kOpen)
         .Property(
             "itemLink", [](Self& self) { return self.ItemLink(); }, &Self::SetItemLink)
-        .Property("minIndex", &Self::MinIndex, &Self::SetMinIndex)
-        .Property("maxIndex", &Self::MaxIndex, &Self::SetMaxIndex)
-        .Property("lastPos", &Self::lastPos)
-        .Property("pos", &Self::pos)
-        .Property(
+        .Setting("minIndex", &Self::MinIndex, &Self::SetMinIndex, kOpen)
+        .Setting("maxIndex", &Self::MaxIndex, &Self::SetMaxIndex, kOpen)
+        .Setting("lastPos", &Self::lastPos, kOpen)
+        .Setting("pos", &Self::pos, kOpen)
+        .Setting(
             "upBorder", [](const Self& self) { return -self.LeadBorder(); },
-            [](Self& self, float to) { self.leadBorder = -to; })
-        .Property("downBorder", &Self::TrailBorder, [](Self& self, float to) { self.trailBorder = to; });
+            [](Self& self, float to) { self.leadBorder = -to; }, kOpen)
+        .Setting(
+            "downBorder", &Self::TrailBorder, [](Self& self, float to) { self.trailBorder = to; }, kOpen);
     for (const auto& [name, axis] : {std::pair("itemWidth", kHorizontal), {"itemHeight", kVertical}})
-        list.Property(name, [axis = axis](Self& self) -> float& { return self.cellSize[axis]; });
+        list.Setting(
+            name, [axis = axis](Self& self) -> float& { return self.cellSize[axis]; }, kOpen);
     for (const auto& [name, side] : {std::pair("left", &Padding::left),
                                      {"right", &Padding::right},
                                      {"top", &Padding::top},
