@@ -75,6 +75,10 @@ void LoopList::JumpTo(float distance) {
 }
 
 bool LoopList::Operate(FunctionRef<void()> steps) {
+    const struct Counted {
+        int& count;
+        ~Counted() { --count; }
+    } under{++operations};
     try {
         steps();
         return true;
@@ -86,7 +90,7 @@ bool LoopList::Operate(FunctionRef<void()> steps) {
 void LoopList::Reach(FunctionRef<void()> call) {
     const int before = layouts;
     call();
-    if (layouts != before || !Alive()) throw Ended();
+    if (operations > 0 && (layouts != before || !Alive())) throw Ended();
 }
 
 void LoopList::LayOut(int count, FunctionRef<void(Lane&, int)> onShown) {

@@ -90,7 +90,7 @@ protected:
     /// gives false. Each way in from scripts and events goes through here, so that no step has to look for itself.
     bool Operate(FunctionRef<void()> steps);
 
-    /// Reaches a script, within an operation.
+    /// Reaches a script. Outside an operation nothing ends.
     void Reach(FunctionRef<void()> call);
 
     /// Hides the lanes, then shows the first `count` lines on them, making more as needed.
@@ -132,6 +132,7 @@ private:
     Ref<ScrollView> followed;
     double start = 0, pitch = 0;
     int layouts = 0;
+    int operations = 0;  ///< How many are under way, one inside another.
 };
 
 }  // namespace tamrel

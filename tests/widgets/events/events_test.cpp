@@ -153,6 +153,15 @@ TEST_F(EventWidgets, StaySoundWithoutAWindowOrWhenItIsClosedOrHidden) {
     EXPECT_EQ(Notes(), "");
 }
 
+TEST_F(EventWidgets, ALongPressWithoutAWindowStaysDueUntilItsRelease) {
+    Show(R"({"name": "Lone", "components": {"RectTransform": {"sizeDelta": [100, 100]}, "Image": {},
+        "LongPressEventTrigger": {"durationThreshold": 0.05, "longPressLuaFuncName": "OnLong"}}})");
+    Act("d..");
+    EXPECT_GE(ClaimLogged("\"Canvas/Lone\" has no window to report to"), 3);
+    Act("u..");
+    EXPECT_EQ(ClaimLogged("has no window"), 0);
+}
+
 TEST_F(EventWidgets, ADragClickThatCollectsNothingHandsOutOneEmptyArray) {
     Open(R"("Image": {}, "DragClick": {"luaFileName": "Spy", "CollectGame": false})");
     RunLua(R"(local table, seen = widget:GetComponent(DragClick):GetLuaTable(), {}
