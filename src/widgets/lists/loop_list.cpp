@@ -116,8 +116,9 @@ void LoopList::Relay(int firstLine) {
     for (int place = 0; place < std::ssize(ring); ++place) Assign(*ring[place], first + place);
 }
 
-void LoopList::ForEach(Lanes some, FunctionRef<void(Lane&)> visit) {
-    for (const std::shared_ptr<Lane>& lane : some) visit(*lane);
+void LoopList::ForEach(const Lanes& some, FunctionRef<void(Lane&)> visit) {
+    // Over a copy: a handler may scroll the list, which turns its ring without ending the operation.
+    for (const std::shared_ptr<Lane>& lane : Lanes(some)) visit(*lane);
 }
 
 void LoopList::SetShown(Lane& lane, bool shown) {

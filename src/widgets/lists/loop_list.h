@@ -99,7 +99,7 @@ protected:
     /// Gives the shown lanes, in their order, the lines from `firstLine` on.
     void Relay(int firstLine);
 
-    void ForEach(Lanes some, FunctionRef<void(Lane&)> visit);
+    void ForEach(const Lanes& some, FunctionRef<void(Lane&)> visit);
     void SetShown(Lane& lane, bool shown);
 
     /// Calls the handler with each cell, guarded.
