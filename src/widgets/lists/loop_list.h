@@ -12,7 +12,8 @@ namespace tamrel {
 /// lanes show a run; a lane that scrolls out of view is given the next line at the other end.
 ///
 /// Every scroll event records its position in `lastPos` and brings the lanes up to date with the view however far it
-/// moved, also at an end of the data: a lane never goes on showing a line that has left the view.
+/// moved, also at an end of the data: a lane never goes on showing a line that has left the view. A layout goes back to
+/// the start of the flow, where `lastPos` is 1 for a list that runs down and 0 for one that runs right or up.
 ///
 /// A handler that fails is logged. One that lays the list out again, or destroys it, ends the operation that called
 /// it: see `Operate`.
