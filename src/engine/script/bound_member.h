@@ -13,10 +13,21 @@ class LuaCore;
 
 /// All overloads of one name.
 struct BoundFunction {
+    /// The most arguments that a direct call takes.
+    static constexpr size_t kMostDirect = 8;
+
     int Call(lua_State* state) const;
+
+    /// Chooses the direct way when there is one overload and it has a direct form.
+    void Prepare();
 
     LuaCore& core;
     std::vector<const FunctionInfo*> overloads;
+    const FunctionInfo* direct = nullptr;
+
+private:
+    /// The number of results, or -1 when the arguments need the general way.
+    int CallDirectly(lua_State* state) const;
 };
 
 struct BoundProperty {
@@ -32,6 +43,12 @@ struct BoundProperty {
     // Copied from `info`, to spare every access a chain of loads.
     const Accessor* accessor = info ? info->accessor.get() : nullptr;
     const ValueType* type = info ? info->type : nullptr;
+    DirectRead readDirect = info ? info->readDirect : nullptr;
+    DirectWrite writeDirect = info && info->scripts == Scripts::ReadWrite ? info->writeDirect : nullptr;
+
+private:
+    /// Whether argument 1 is an owner of the property, or it is static; null for a static one.
+    bool FindOwner(lua_State* state, Reflected*& owner) const;
 };
 
 }  // namespace tamrel
