@@ -44,7 +44,7 @@ private:
 
     void ReadSingular(const Type& type, const Field& field, WireReader& reader) {
         if (field.oneof >= 0) ChooseInOneof(type, field);
-        PushBytes(lua, field.name);
+        session.PushName(field);
         if (field.kind == Kind::Message) {
             // A message that occurs again is merged into the first.
             PushTableOf(field, -2);
@@ -66,19 +66,19 @@ private:
             lua_pop(lua, 1);
         }
         PushBytes(lua, oneof);
-        PushBytes(lua, chosen.name);
+        session.PushName(chosen);
         lua_rawset(lua, -3);
     }
 
     /// Pushes the table that the message at `owner` holds in the field, after making it when there is none.
     void PushTableOf(const Field& field, int owner) {
         owner += lua_gettop(lua) + 1;
-        PushBytes(lua, field.name);
+        session.PushName(field);
         lua_rawget(lua, owner);
         if (lua_istable(lua, -1)) return;
         lua_pop(lua, 1);
         lua_newtable(lua);
-        PushBytes(lua, field.name);
+        session.PushName(field);
         lua_pushvalue(lua, -2);
         lua_rawset(lua, owner);
     }

@@ -17,8 +17,9 @@ void PushEnumDefault(const Session& session, const Field& field) {
 }
 
 template <class Push>
-void SetIfAbsent(lua_State* lua, const Field& field, Push push) {
-    PushBytes(lua, field.name);
+void SetIfAbsent(const Session& session, const Field& field, Push push) {
+    lua_State* const lua = session.lua;
+    session.PushName(field);
     lua_pushvalue(lua, -1);
     lua_rawget(lua, -3);
     if (!lua_isnil(lua, -1)) return lua_pop(lua, 2);
@@ -29,7 +30,7 @@ void SetIfAbsent(lua_State* lua, const Field& field, Push push) {
 
 void CopyDefaults(const Session& session, const Type& type) {
     for (const Field& field : type.fields)
-        if (HasDefault(field)) SetIfAbsent(session.lua, field, [&] { PushDefault(session, field); });
+        if (HasDefault(field)) SetIfAbsent(session, field, [&] { PushDefault(session, field); });
 }
 
 /// Everything but absent messages, which could go on for ever in a type that contains itself.
@@ -46,14 +47,14 @@ void ApplyOwnDefaults(const Session& session, const Type& type) {
     }
     if (!session.options.defaultArrays && !(type.proto3 && mode != DefaultsMode::None)) return;
     for (const Field& field : type.fields)
-        if (field.repeated && field.kind != Kind::Group) SetIfAbsent(lua, field, [&] { lua_newtable(lua); });
+        if (field.repeated && field.kind != Kind::Group) SetIfAbsent(session, field, [&] { lua_newtable(lua); });
 }
 
 }  // namespace
 
 void PushEnumValue(const Session& session, const Type& type, int32_t number) {
     if (const Field* value = session.options.enumAsValue ? nullptr : type.Find(number))
-        PushBytes(session.lua, value->name);
+        session.PushName(*value);
     else
         lua_pushnumber(session.lua, number);
 }
@@ -89,7 +90,7 @@ void ApplyDefaults(const Session& session, const Type& type) {
     if (!session.options.defaultMessages) return;
     for (const Field& field : type.fields) {
         if (field.kind != Kind::Message || field.repeated || field.oneof >= 0) continue;
-        SetIfAbsent(session.lua, field, [&] {
+        SetIfAbsent(session, field, [&] {
             lua_newtable(session.lua);
             ApplyOwnDefaults(session, *field.type->Require());
         });

@@ -65,8 +65,15 @@ void Schema::Define(Type type) {
         for (const Field& extension : slot.extensions) ReplaceOrAdd(type.fields, extension);
     std::ranges::stable_sort(type.fields, {}, &Field::number);
     type.indexByName.clear();
-    for (size_t i = 0; i < type.fields.size(); ++i) type.indexByName.emplace(type.fields[i].name, i);
+    for (size_t i = 0; i < type.fields.size(); ++i) {
+        type.indexByName.emplace(type.fields[i].name, i);
+        type.fields[i].nameId = NameId(type.fields[i].name);
+    }
     slot.type = std::make_shared<const Type>(std::move(type));
+}
+
+int Schema::NameId(const std::string& name) {
+    return nameIds.try_emplace(name, static_cast<int>(nameIds.size()) + 1).first->second;
 }
 
 void Schema::Extend(std::string_view name, Field field) {

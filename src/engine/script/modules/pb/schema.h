@@ -23,6 +23,7 @@ struct Field {
     bool implicit = false;  ///< Zero and absent are the same thing, as for plain proto3 scalars.
     int oneof = -1;
     std::optional<std::string> defaultValue;
+    int nameId = 0;  ///< The same for every field of the schema with this name, and for no other.
 };
 
 struct Type {
@@ -70,7 +71,10 @@ public:
     void Clear();
 
 private:
+    int NameId(const std::string& name);
+
     std::map<std::string, TypeSlot, std::less<>> slots;
+    TextMap<int> nameIds;
 };
 
 }  // namespace tamrel::pb

@@ -140,6 +140,16 @@ void Session::ClearStore(Store store) const {
     lua_rawseti(lua, stores, static_cast<int>(store));
 }
 
+void Session::PushName(const Field& field) const {
+    const int slot = static_cast<int>(Store::FirstName) + field.nameId;
+    lua_rawgeti(lua, stores, slot);
+    if (!lua_isnil(lua, -1)) return;
+    lua_pop(lua, 1);
+    PushBytes(lua, field.name);
+    lua_pushvalue(lua, -1);
+    lua_rawseti(lua, stores, slot);
+}
+
 void Session::RunHook(Store hooks, const Type& type) const {
     if (!(hooks == Store::DecodeHooks ? options.decodeHooks : options.encodeHooks)) return;
     PushStored(hooks, type.name);

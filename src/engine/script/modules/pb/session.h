@@ -29,8 +29,9 @@ struct State {
     Options options;
 };
 
-/// The Lua values that a state keeps for its types.
-enum class Store { DecodeHooks = 1, EncodeHooks, DefaultMetatables };
+/// The Lua values that a state keeps for its types. After them come the names of fields, by `Field::nameId`, so that
+/// decoding does not make each name anew.
+enum class Store { DecodeHooks = 1, EncodeHooks, DefaultMetatables, FirstName = 16 };
 
 /// The current state for the length of one call from Lua, even if a hook swaps it. It cuts the stack to the
 /// arguments and takes one slot above them.
@@ -44,6 +45,9 @@ public:
     void PushStored(Store store, std::string_view typeName) const;
     void PopStored(Store store, std::string_view typeName) const;
     void ClearStore(Store store) const;
+
+    /// Pushes the name of the field as a Lua string.
+    void PushName(const Field& field) const;
 
     /// Passes the value on top of the stack through the type's hook, if it has one. A result replaces the value.
     void RunHook(Store hooks, const Type& type) const;
