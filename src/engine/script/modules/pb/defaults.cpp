@@ -28,18 +28,30 @@ void SetIfAbsent(const Session& session, const Field& field, Push push) {
     lua_rawset(lua, -3);
 }
 
-void CopyDefaults(const Session& session, const Type& type) {
+bool IsSet(const Type& type, const Field& field, SetFields set) {
+    const auto place = static_cast<size_t>(&field - type.fields.data());
+    return place < 64 && (set >> place & 1);
+}
+
+bool AllSet(const Type& type, SetFields set) {
+    const size_t count = type.fields.size();
+    return count < 64 ? set == (SetFields{1} << count) - 1 : count == 64 && set == ~SetFields{0};
+}
+
+void CopyDefaults(const Session& session, const Type& type, SetFields set = 0) {
+    if (AllSet(type, set)) return;
     for (const Field& field : type.fields)
-        if (HasDefault(field)) SetIfAbsent(session, field, [&] { PushDefault(session, field); });
+        if (HasDefault(field) && !IsSet(type, field, set))
+            SetIfAbsent(session, field, [&] { PushDefault(session, field); });
 }
 
 /// Everything but absent messages, which could go on for ever in a type that contains itself.
-void ApplyOwnDefaults(const Session& session, const Type& type) {
+void ApplyOwnDefaults(const Session& session, const Type& type, SetFields set = 0) {
     lua_State* const lua = session.lua;
     DefaultsMode mode = session.options.defaults;
     if (mode == DefaultsMode::Proto3Only) mode = type.proto3 ? DefaultsMode::Copied : DefaultsMode::None;
 
-    if (mode == DefaultsMode::Copied) CopyDefaults(session, type);
+    if (mode == DefaultsMode::Copied) CopyDefaults(session, type, set);
     if (mode == DefaultsMode::Metatable) {
         // A table that the script supplied keeps a metatable of its own.
         if (!lua_getmetatable(lua, -1)) PushDefaultMetatable(session, type);
@@ -85,8 +97,8 @@ void PushDefaultMetatable(const Session& session, const Type& type) {
     session.PopStored(Store::DefaultMetatables, type.name);
 }
 
-void ApplyDefaults(const Session& session, const Type& type) {
-    ApplyOwnDefaults(session, type);
+void ApplyDefaults(const Session& session, const Type& type, SetFields set) {
+    ApplyOwnDefaults(session, type, set);
     if (!session.options.defaultMessages) return;
     for (const Field& field : type.fields) {
         if (field.kind != Kind::Message || field.repeated || field.oneof >= 0) continue;

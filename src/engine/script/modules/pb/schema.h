@@ -40,6 +40,8 @@ struct Type {
     std::vector<std::string> oneofs;
     int32_t firstValue = 0;  ///< An enumeration's default.
     TextMap<size_t> indexByName;
+    /// Whether the state has a Lua string for the name of every field; names, once kept, stay.
+    mutable bool namesKept = false;
 };
 
 /// Whoever works with a type holds one of these, since any Lua code that runs meanwhile may clear or reload it.
