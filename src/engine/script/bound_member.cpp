@@ -164,29 +164,36 @@ const FunctionInfo& Choose(const LuaStack& stack, std::span<const FunctionInfo* 
 
 void BoundFunction::Prepare() {
     const FunctionInfo& only = *overloads.front();
-    if (overloads.size() == 1 && only.direct && only.parameters.size() <= kMostDirect) direct = &only;
+    const auto count = static_cast<int>(only.parameters.size());
+    if (overloads.size() > 1 || !only.direct || count > DirectForm::kMostArguments) return;
+    direct = {only.direct, only.invoker.get(),    only.isStatic ? nullptr : only.owner,
+              only.result, only.isStatic ? 1 : 2, count};
+    for (int i = 0; i < count; ++i) direct.parameters[i] = only.parameters[i].type;
 }
 
+/// Stands in for the result of a function that has none.
+static ScalarResult noResult;
+
 int BoundFunction::CallDirectly(lua_State* state) const {
-    const FunctionInfo& function = *direct;
-    const int first = function.isStatic ? 1 : 2;
-    const size_t count = function.parameters.size();
-    if (lua_gettop(state) - first + 1 != static_cast<int>(count)) return -1;
-    Reflected* owner = function.isStatic ? nullptr : scalars::InstanceAt(state, 1, *function.owner);
-    if (!owner && !function.isStatic) return -1;
-    Scalar arguments[kMostDirect];
-    for (size_t i = 0; i < count; ++i)
-        if (!scalars::Read(state, first + static_cast<int>(i), *function.parameters[i].type, arguments[i])) return -1;
+    if (lua_gettop(state) != direct.first + direct.count - 1) return -1;
+    Reflected* owner = nullptr;
+    if (direct.owner && !(owner = scalars::InstanceAt(state, 1, *direct.owner))) return -1;
+    Scalar arguments[DirectForm::kMostArguments];
+    for (int i = 0; i < direct.count; ++i)
+        if (!scalars::Read(state, direct.first + i, *direct.parameters[i], arguments[i])) return -1;
+    if (!direct.result) {
+        direct.call(*direct.invoker, owner, arguments, noResult);
+        return 0;
+    }
     ScalarResult result;
-    function.direct(*function.invoker, owner, arguments, result);
-    if (!function.result) return 0;
-    scalars::Push(state, *function.result, result.value,
+    direct.call(*direct.invoker, owner, arguments, result);
+    scalars::Push(state, *direct.result, result.value,
                   [&](Reflected* instance) { PushInstance(core, state, instance); });
     return 1;
 }
 
 int BoundFunction::Call(lua_State* state) const try {
-    if (direct)
+    if (direct.call)
         if (const int results = CallDirectly(state); results >= 0) return results;
     const LuaStack stack(core, state);
     return Attempt(stack, overloads.size() == 1 ? *overloads.front() : Choose(stack, overloads)).Run();

@@ -11,11 +11,22 @@ class LuaCore;
 
 // Each of these works on the arguments of the Lua call that is running, and names its member in any failure.
 
+/// What a direct call needs, gathered in one place.
+struct DirectForm {
+    /// The most arguments that a direct call takes.
+    static constexpr int kMostArguments = 8;
+
+    DirectCall call = nullptr;
+    const Invoker* invoker = nullptr;
+    const TypeInfo* owner = nullptr;  ///< Null for a static function.
+    const ValueType* result = nullptr;
+    int first = 1;  ///< The stack index of the first argument.
+    int count = 0;
+    const ValueType* parameters[kMostArguments] = {};
+};
+
 /// All overloads of one name.
 struct BoundFunction {
-    /// The most arguments that a direct call takes.
-    static constexpr size_t kMostDirect = 8;
-
     int Call(lua_State* state) const;
 
     /// Chooses the direct way when there is one overload and it has a direct form.
@@ -23,7 +34,7 @@ struct BoundFunction {
 
     LuaCore& core;
     std::vector<const FunctionInfo*> overloads;
-    const FunctionInfo* direct = nullptr;
+    DirectForm direct;
 
 private:
     /// The number of results, or -1 when the arguments need the general way.
