@@ -100,7 +100,7 @@ void ToScalar(Result&& value, ScalarResult& result) {
     } else if constexpr (kind == ValueKind::Float || kind == ValueKind::Double) {
         scalar.number = value;
     } else if constexpr (kind == ValueKind::Text && !std::is_lvalue_reference_v<Result>) {
-        result.text = std::move(value);
+        result.text = std::forward<Result>(value);
         scalar.text = result.text;
     } else if constexpr (kind == ValueKind::Text || kind == ValueKind::TextView) {
         scalar.text = std::string_view(value);
