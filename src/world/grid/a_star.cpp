@@ -12,7 +12,7 @@ constexpr int kStraightCost = 10, kDiagonalCost = 14, kTurnCost = 4;
 }  // namespace
 
 AStar::AStar(int height, int width)
-    : stride(width + 2), nodes(size_t{stride} * (height + 2)), estimates(nodes.size()) {}
+    : stride(width + 2), nodes(size_t{stride} * (height + 2)), ownEstimates(nodes.size()) {}
 
 void AStar::SetPassable(GridPoint cell, bool passable) {
     uint8_t& flags = nodes[NodeOf(cell)].flags;
@@ -21,15 +21,19 @@ void AStar::SetPassable(GridPoint cell, bool passable) {
 
 AStar::Record AStar::RecordOf(GridPoint cell) const {
     const Node& node = nodes[NodeOf(cell)];
-    return {node.heapIndex, bool(node.flags & kOpen), bool(node.flags & kClosed), node.costG, estimates[NodeOf(cell)]};
+    const uint16_t costH = node.flags & kEstimated     ? Estimate(cell)
+                           : node.flags & kOwnEstimate ? ownEstimates[NodeOf(cell)]
+                                                       : 0;
+    return {node.heapIndex, bool(node.flags & kOpen), bool(node.flags & kClosed), node.costG, costH};
 }
 
 void AStar::SetRecord(GridPoint cell, Record record) {
     Node& node = nodes[NodeOf(cell)];
     node.heapIndex = record.nodeIndex;
     node.costG = record.CostG;
-    estimates[NodeOf(cell)] = record.CostH;
-    node.flags = (node.flags & ~(kOpen | kClosed)) | (record.isInOpen ? kOpen : 0) | (record.isInClose ? kClosed : 0);
+    ownEstimates[NodeOf(cell)] = record.CostH;
+    node.flags = (node.flags & ~(kOpen | kClosed | kEstimated)) | kOwnEstimate | (record.isInOpen ? kOpen : 0) |
+                 (record.isInClose ? kClosed : 0);
 }
 
 std::optional<GridPoint> AStar::CameFrom(GridPoint cell) const {
@@ -40,7 +44,6 @@ std::optional<GridPoint> AStar::CameFrom(GridPoint cell) const {
 
 void AStar::Clear(uint32_t node) {
     nodes[node] = {.flags = static_cast<uint8_t>(nodes[node].flags & (kBlocked | kReached))};
-    estimates[node] = 0;
 }
 
 std::vector<GridPoint> AStar::Plan(GridPoint start, GridPoint destination) {
@@ -91,7 +94,7 @@ bool AStar::Expand(uint32_t node) {
 
         to.costG = costG;
         to.cameBy = static_cast<uint8_t>(move);
-        const uint16_t costF = costG + (estimates[next] = Estimate(cell + kMoves[move]));
+        const uint16_t costF = costG + Estimate(cell + kMoves[move]);
         isNew ? Open(next, costF) : Raise(next, costF);
     }
     return false;
@@ -104,7 +107,7 @@ uint16_t AStar::Estimate(GridPoint cell) const {
 
 void AStar::Open(uint32_t node, uint16_t costF) {
     lastOpened.push_back(node);
-    nodes[node].flags = (nodes[node].flags & ~kClosed) | kOpen | kReached;
+    nodes[node].flags = (nodes[node].flags & ~(kClosed | kOwnEstimate)) | kOpen | kReached | kEstimated;
     heap.emplace_back();
     SiftUp(static_cast<uint32_t>(heap.size() - 1), {costF, node});
 }

@@ -49,10 +49,12 @@ public:
     void Clear(GridPoint cell) { Clear(NodeOf(cell)); }
 
 private:
-    static constexpr uint8_t kOpen = 1, kClosed = 2, kBlocked = 4, kReached = 8;
+    // With `kEstimated` a cell's CostH is the estimate to this search's destination; with `kOwnEstimate` it is the
+    // one that a script wrote, and without either it is 0.
+    static constexpr uint8_t kOpen = 1, kClosed = 2, kBlocked = 4, kReached = 8, kEstimated = 16, kOwnEstimate = 32;
     static constexpr uint8_t kNoMove = 8, kNamed = 9;
 
-    // What the search reads is eight bytes a cell; the estimates that it only writes for scripts are kept apart.
+    // Eight bytes a cell. The search only ever writes an estimate, so none is kept for it.
     struct Node {
         int32_t heapIndex = 0;
         uint16_t costG = 0;
@@ -84,7 +86,7 @@ private:
 
     uint32_t stride;
     std::vector<Node> nodes;
-    std::vector<uint16_t> estimates;
+    std::vector<uint16_t> ownEstimates;
     std::vector<HeapEntry> heap;
     std::vector<uint32_t> lastOpened;
     GridPoint goal;
