@@ -1503,6 +1503,22 @@ MeshRenderer = {}
 ---@field CallFunction1 fun(functionName: string, args?: List<any>): string
 ---@field GetInternetReachability fun(functionName: string): NetworkReachability
 ---@field VantorSDKRequestDynamicPermissions fun()
+---@field GetChannel fun(): string
+---@field HttpDnsGetIP fun(domain: string): string
+---@field GetIMEIOrIDFA fun(): string
+---@field GetCpuInfo fun(): string
+---@field GetMobileName fun(): string
+---@field GetsystemMemorySize fun(): integer
+---@field GetOperatingSystem fun(): string
+---@field GetEnvironmentTickCount fun(): integer
+---@field GetOAIDFromVexo fun(): string
+---@field GetPlatofrmID fun(): integer
+---@field GetNotchScreenSize fun(): number
+---@field CopyLuaFile fun(zipVersionFile: ZipVersionFile, item: ZipVersionFileObject, oldPath: string, newPath: string, bIsOverride: boolean, isLocal: boolean): boolean
+---@field ReadByteFormStreampath fun(path: string): string
+---@field UnZipFile fun(zipFile: string, newPath: string, bIsOverride: boolean)
+---@field UnLZMA fun(zipFile: string, newPath: string, bIsOverride: boolean)
+---@field InstallAPK fun(apkPath: string)
 ---@field installApp fun(path: string)
 ---@field GetAPPVersion fun(): string
 ---@field GetFilesDir fun(): string
@@ -1519,7 +1535,6 @@ MeshRenderer = {}
 ---@field GetNetworkType fun(): string
 ---@field Quit fun()
 ---@field CheckPermissionsNeedObtain fun()
----@field GetChannel fun(): string
 ---@field GetDeviceBrand fun(): string
 ---@field GetSafeInset fun(): string
 ---@field HWGetNotchSize fun(): integer
@@ -1533,22 +1548,7 @@ MeshRenderer = {}
 ---@field HttpDnsInit fun(appID: string, debug: boolean, timeout: integer)
 ---@field HttpDnsInit fun(appID: string, dnsid: integer, dnskey: string, debug: boolean, timeout: integer)
 ---@field HttpDnsSetOpenID fun(openID: string): boolean
----@field HttpDnsGetIP fun(domain: string): string
----@field GetIMEIOrIDFA fun(): string
----@field GetCpuInfo fun(): string
----@field GetMobileName fun(): string
----@field GetsystemMemorySize fun(): integer
----@field GetOperatingSystem fun(): string
----@field GetEnvironmentTickCount fun(): integer
----@field GetOAIDFromVexo fun(): string
----@field GetPlatofrmID fun(): integer
----@field GetNotchScreenSize fun(): number
----@field CopyLuaFile fun(zipVersionFile: ZipVersionFile, item: ZipVersionFileObject, oldPath: string, newPath: string, bIsOverride: boolean, isLocal: boolean): boolean
----@field ReadByteFormStreampath fun(path: string): string
 ---@field CopyFile fun(oldPath: string, newPath: string, bIsOverride: boolean)
----@field UnZipFile fun(zipFile: string, newPath: string, bIsOverride: boolean)
----@field UnLZMA fun(zipFile: string, newPath: string, bIsOverride: boolean)
----@field InstallAPK fun(apkPath: string)
 ---@field KRVUpdateInit fun(channel: string)
 ---@field KRVUpdateDestroy fun()
 ---@field KRVInitCustom fun()
