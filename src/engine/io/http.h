@@ -20,6 +20,7 @@ struct HttpRequest {
     double timeout = 0;       ///< For the whole transfer.
     double stallTimeout = 0;  ///< For the wait until the next bytes.
     FileOrder saveTo;         ///< With a path, the body goes into that file, which changes only on success.
+    size_t bodyLimit = 0;     ///< The most that a body in memory may hold; 0 stands for `Limits::responseBytes`.
 };
 
 struct HttpResponse {
