@@ -56,6 +56,8 @@ void HttpBody::TakeWhole(CURL* easy, ByteView bytes) {
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     if (std::cmp_greater(announced, limit) || kept.size() + bytes.size() > limit)
         throw Error("the answer is longer than the {} bytes that it may have", limit);
+    // Growing by doubling would hold the body twice over for a moment.
+    if (kept.empty() && announced > 0) kept.reserve(static_cast<size_t>(announced));
     kept += bytes;
 }
 
