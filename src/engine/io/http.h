@@ -27,8 +27,9 @@ struct HttpResponse {
     int status = 0;     ///< 0 when no whole answer arrived.
     std::string error;  ///< Empty only for a whole answer with a status below 300.
     HttpHeaders headers;
-    Bytes body;         ///< Whatever the status; empty when the request named a file.
-    uint64_t size = 0;  ///< Of the body, in memory or in the file.
+    Bytes body;            ///< Whatever the status; empty when the request named a file.
+    uint64_t size = 0;     ///< Of the body, in memory or in the file.
+    bool tooLong = false;  ///< It was longer than the request allows, and was broken off.
 
     bool Succeeded() const { return error.empty(); }
 

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <utility>
 
-#include "base/error.h"
 #include "base/limits.h"
 #include "engine/io/curl_easy.h"
 
@@ -55,7 +54,7 @@ void HttpBody::TakeWhole(CURL* easy, ByteView bytes) {
     curl_off_t announced = -1;
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     if (std::cmp_greater(announced, limit) || kept.size() + bytes.size() > limit)
-        throw Error("the answer is longer than the {} bytes that it may have", limit);
+        throw BodyTooLong("the answer is longer than the {} bytes that it may have", limit);
     // Growing by doubling would hold the body twice over for a moment.
     if (kept.empty() && announced > 0) kept.reserve(static_cast<size_t>(announced));
     kept += bytes;

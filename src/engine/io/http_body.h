@@ -6,8 +6,15 @@
 #include <curl/curl.h>
 
 #include "base/bytes.h"
+#include "base/error.h"
 
 namespace tamrel {
+
+/// An answer that is longer than its request allows.
+class BodyTooLong : public Error {
+public:
+    using Error::Error;
+};
 
 /// A response body held in memory, never longer than the request implies: the length of the byte range that it asked
 /// for, else a limit, by default `Limits::responseBytes`.

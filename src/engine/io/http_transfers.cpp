@@ -40,7 +40,11 @@ public:
     }
 
     HttpResponse Outcome(CURLcode code) {
-        if (!storeError.empty()) return Failed(storeError);
+        if (!storeError.empty()) {
+            HttpResponse failed = Failed(storeError);
+            failed.tooLong = tooLong;
+            return failed;
+        }
         if (code != CURLE_OK) return Failed(*curlError ? curlError : curl_easy_strerror(code));
         try {
             return Answer();
@@ -68,6 +72,10 @@ private:
         try {
             transfer.Store({data, count});
             return count;
+        } catch (const BodyTooLong& failure) {
+            transfer.tooLong = true;
+            transfer.storeError = failure.what();
+            return CURL_WRITEFUNC_ERROR;
         } catch (const std::exception& failure) {
             transfer.storeError = failure.what();
             return CURL_WRITEFUNC_ERROR;
@@ -104,6 +112,7 @@ private:
     HttpBody body{order.request.bodyLimit};
     std::optional<CheckedFile> file;
     std::string storeError;
+    bool tooLong = false;
     char curlError[CURL_ERROR_SIZE] = "";
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
     CurlEasy easy{nullptr, curl_easy_cleanup};

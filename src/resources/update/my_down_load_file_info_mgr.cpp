@@ -52,9 +52,9 @@ std::string ManifestUrl() {
                        AppConfig::GetConfigByKey("soVersion"));
 }
 
-/// Whether the server gave a whole answer, which may still be unusable, rather than failing to give one.
+/// Whether the server gave an answer, which may still be unusable, rather than failing to give one.
 bool Answered(const HttpResponse& response) {
-    return response.status >= 200 && response.status < 300;
+    return response.Succeeded() || response.tooLong;
 }
 
 void Install(const MyDownLoadFileInfo& entry, ByteView packed, const std::string& target) {

@@ -68,9 +68,9 @@ TEST_F(Http, HoldsNoLongerABodyInMemoryThanItsLimit) {
     server.Serve("/unannounced", "0123456789");
     for (const std::string path : {"/file", "/unannounced"}) {
         EXPECT_EQ(Get({.url = server.Url(path), .bodyLimit = 10}).body, "0123456789") << path;
-        EXPECT_THAT(Get({.url = server.Url(path), .bodyLimit = 9}).error,
-                    HasSubstr("longer than the 9 bytes that it may have"))
-            << path;
+        const HttpResponse refused = Get({.url = server.Url(path), .bodyLimit = 9});
+        EXPECT_THAT(refused.error, HasSubstr("longer than the 9 bytes that it may have")) << path;
+        EXPECT_TRUE(refused.tooLong && refused.body.empty());
     }
 }
 

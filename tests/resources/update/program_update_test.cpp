@@ -36,6 +36,11 @@ protected:
         return goOn;
     }
 
+    /// A damaged file is fetched again after a pause, which only frames that take time bring to an end.
+    void StepInTimeUntil(FunctionRef<bool()> done) {
+        WaitUntil([&] { return done() || (Step(), false); });
+    }
+
     SceneObject* start = nullptr;
     const std::string abi = MobileUtility::GetCpuInfo();
     const std::string library = "/lib/" + abi + "/libgame.so";
@@ -45,10 +50,11 @@ TEST_F(LibraryUpdate, ReplacesWhatChangedAndRestartsAfterTheLastFile) {
     server.Serve(library + "1", Compress("forged"));
     server.Fail(library + "1", {.corruptAt = 3});
     EXPECT_FALSE(Check());
-    StepUntil([&] { return server.Count(library + "1") >= 3 && FileExists(folder / "data/runtime-metadata.dat"); });
+    StepInTimeUntil(
+        [&] { return server.Count(library + "1") >= 3 && FileExists(folder / "data/runtime-metadata.dat"); });
     EXPECT_FALSE(FileExists(folder / "data/files/libgame.so") || FileExists(folder / "data/so.v") || restarts);
     server.Serve(library + "1", Compress("code"));
-    StepUntil([&] { return restarts == 1; });
+    StepInTimeUntil([&] { return restarts == 1; });
     EXPECT_LOGGED("错误");
     EXPECT_EQ(shown.front().substr(0, shown.front().find('|')), "引擎库下载");
     EXPECT_EQ(ReadFile(folder / "data/files/libgame.so"), "code");
