@@ -3,6 +3,7 @@
 #include "app/windows/debug_console.h"
 #include "app/windows/ui_loading_temp.h"
 #include "base/interrupt.h"
+#include "base/limits.h"
 #include "core/config/app_config.h"
 #include "core/config/config.h"
 #include "core/config/log_mode.h"
@@ -77,7 +78,8 @@ void APPStartup::CheakUpdate() {
     // A late request must not bring the window back over a running game.
     if (!hasRemoteConfig) UILoadingTemp::SetProgress("版本检查", "", 0.1f, true);
     const std::string url = fmt::format("{}?v={}", editorUrl, Tool::MinuteStamp());
-    Service<HttpClient>().Get({.url = url}, [url, self = Ref(this)](const HttpResponse& response) {
+    const HttpRequest request{.url = url, .stallTimeout = Limits::Current().stallSeconds};
+    Service<HttpClient>().Get(request, [url, self = Ref(this)](const HttpResponse& response) {
         if (self) self->Guard([&] { self->O_completed(url, response); });
     });
 }

@@ -1,5 +1,6 @@
 #include "app/app_fixture.h"
 #include "app/windows/debug_console.h"
+#include "base/limits.h"
 #include "core/game_root.h"
 #include "core/lua/my_lua_client.h"
 #include "engine/io/preferences.h"
@@ -45,6 +46,22 @@ TEST_F(StartUp, AsksForTheConfigurationUntilACopyOfItHasCome) {
     Step(5);
     EXPECT_EQ(ClaimLogged("+错误或者不存在+"), 1);
     EXPECT_EQ(server.Count("/config.ini"), 22u);
+}
+
+TEST_F(StartUp, AsksAgainForAConfigurationOfWhichNothingArrivesForAWhile) {
+    Service<Preferences>().SetString("HASLOGIN", "1");
+    server.Fail("/config.ini", {.stall = true}, 2);
+    Publish();
+    Launch();
+    for (const size_t asked : {1u, 2u}) {
+        StepUntil([&] { return server.Count("/config.ini") == asked; });
+        Step(1, Limits::Current().stallSeconds - 0.1);
+        EXPECT_EQ(server.Count("/config.ini"), asked);
+        Step(1, 0.2);
+    }
+    StepUntilLogged("heard StartUp");
+    EXPECT_EQ(server.Count("/config.ini"), 3u);
+    EXPECT_EQ(ClaimLogged("+错误或者不存在+"), 2);
 }
 
 TEST_F(StartUp, StopsAskingForTheConfigurationWhenTheAppQuits) {
