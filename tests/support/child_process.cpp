@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,8 +36,11 @@ void ChildProcess::Signal(int signal) {
 }
 
 std::optional<int> ChildProcess::ExitCode() {
-    if (int status = 0; !exitCode && waitpid(id, &status, WNOHANG) == id)
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    int status = 0;
+    rusage usage{};
+    if (exitCode || wait4(id, &status, WNOHANG, &usage) != id) return exitCode;
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    peakResident = size_t(usage.ru_maxrss) * 1024;
     return exitCode;
 }
 

@@ -20,9 +20,13 @@ public:
     /// Nothing while it runs; 128 plus the signal when one ended it.
     std::optional<int> ExitCode();
 
+    /// The most memory that it held resident at once, once it has ended.
+    std::optional<size_t> PeakResidentBytes() const { return peakResident; }
+
 private:
     int id = 0;
     std::optional<int> exitCode;
+    std::optional<size_t> peakResident;
 };
 
 }  // namespace tamrel
