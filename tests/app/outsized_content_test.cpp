@@ -1,4 +1,5 @@
 #include <csignal>
+#include <sstream>
 
 #include "base/file.h"
 #include "support/child_process.h"
@@ -14,6 +15,14 @@ using namespace testing;
 
 constexpr size_t kGigabyte = size_t{1} << 30;
 constexpr int kColumns = 40, kRows = 12;
+
+std::vector<std::string> ErrorLines(const std::string& log) {
+    std::vector<std::string> errors;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(" E ") != std::string::npos) errors.push_back(line);
+    return errors;
+}
 
 /// The real client against a content server that sends files which unpack to a gigabyte. Its game loads one of them a
 /// few frames in, and tells on quitting how long its longest frame since then took.
@@ -64,6 +73,7 @@ protected:
 
     static void ExpectSmallAndResponsive(const Outcome& outcome, std::string_view refusal) {
         EXPECT_THAT(outcome.log, HasSubstr(refusal));
+        EXPECT_THAT(ErrorLines(outcome.log), Each(HasSubstr(refusal)));
         EXPECT_THAT(outcome.log, HasSubstr("longest frame: "));
         EXPECT_GT(outcome.peakMegabytes, 0);
         EXPECT_LT(outcome.peakMegabytes, 200) << outcome.log;

@@ -65,6 +65,9 @@ TEST(Pictures, AreTakenUpToTheLimitOfASide) {
     EXPECT_EQ(DecodePicture(PngOfZeros(1, 4096)).height, 4096);
     for (const auto& [width, height] : {std::pair{4097, 1}, {1, 4097}})
         EXPECT_FAILS(DecodePicture(PngOfZeros(width, height)), "outside the limit") << width << "x" << height;
+    EXPECT_EQ(AnnouncedPictureBytes(4096, 4096, 3), size_t{48} << 20);
+    EXPECT_FAILS(AnnouncedPictureBytes(4096, 4096, SIZE_MAX / 1000),
+                 "4096x4096 pixels has more bytes than can be counted");
 }
 
 }  // namespace
