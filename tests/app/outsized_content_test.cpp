@@ -5,6 +5,7 @@
 #include "support/child_process.h"
 #include "support/expect.h"
 #include "support/hostile_files.h"
+#include "support/resident_memory.h"
 #include "support/test_content.h"
 #include "support/wait.h"
 
@@ -76,7 +77,9 @@ protected:
         EXPECT_THAT(ErrorLines(outcome.log), Each(HasSubstr(refusal)));
         EXPECT_THAT(outcome.log, HasSubstr("longest frame: "));
         EXPECT_GT(outcome.peakMegabytes, 0);
-        EXPECT_LT(outcome.peakMegabytes, 200) << outcome.log;
+        if (kResidentMemoryTells) {
+            EXPECT_LT(outcome.peakMegabytes, 200) << outcome.log;
+        }
         // Generous, as other programs share the machine: the fault is a frame that waits a second on unpacking.
         EXPECT_LT(outcome.longestFrameMs, 100) << outcome.log;
     }

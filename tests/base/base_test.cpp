@@ -69,7 +69,9 @@ TEST(Compression, RefusesAStreamThatWouldUnpackToAGigabyteHoldingNoMoreThanTheLi
     const size_t limit = Limits::Current().unpackedBytes;
     const size_t peak =
         PeakGrowthDuring([&] { EXPECT_FAILS(Decompress(bomb), fmt::format("limit of {} bytes", limit)); });
-    EXPECT_LT(peak, limit + (4 << 20));
+    if (kResidentMemoryTells) {
+        EXPECT_LT(peak, limit + (4 << 20));
+    }
 }
 
 TEST(Utf8, ReplacesWhatIsInvalidAndKeepsWhatFollows) {

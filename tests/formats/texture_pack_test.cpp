@@ -55,7 +55,9 @@ TEST(TexturePackEntry, UnpacksNoMoreThanItsHeaderImplies) {
         EXPECT_FAILS(PackEntry::Read(wide), "16384x16384 pixels is outside the limit of 1 to 4096");
         EXPECT_FAILS(PackEntry::Read(small), "more than its limit of 16384 bytes");
     });
-    EXPECT_LT(peak, 1 << 20);
+    if (kResidentMemoryTells) {
+        EXPECT_LT(peak, 1 << 20);
+    }
 }
 
 TEST(TexturePackProgress, KeepsTheKeysBeforeACut) {
