@@ -6,7 +6,7 @@
 namespace tamrel {
 namespace {
 
-constexpr size_t kLongestSide = 65535, kMostCells = 1 << 26;
+constexpr size_t kMostCells = 1 << 26;
 // Cells are an even number of pixels on each side, so these halves are exact.
 constexpr int kHalfCellWidth = kCellWidth / 2, kHalfCellHeight = kCellHeight / 2;
 
@@ -21,9 +21,8 @@ MapGrid& MapGrid::Instance() {
 }
 
 void MapGrid::RestMapGrid(int widthPixel, int newMapId, ByteView mapBytes) {
-    if (widthPixel < kCellWidth) throw Error("a map is at least {} pixels wide, not {}", kCellWidth, widthPixel);
-    const size_t columns = widthPixel / kCellWidth, rows = mapBytes.size() / columns;
-    if (columns > kLongestSide || rows > kLongestSide || mapBytes.size() > kMostCells)
+    const size_t columns = ColumnsOf(widthPixel), rows = mapBytes.size() / columns;
+    if (columns > kLongestMapSide || rows > kLongestMapSide || mapBytes.size() > kMostCells)
         throw Error("a map of {} x {} cells is too large", columns, rows);
 
     DropCells();
