@@ -5,6 +5,7 @@
 #include "support/child_process.h"
 #include "support/expect.h"
 #include "support/loopback.h"
+#include "support/resident_memory.h"
 #include "support/test_content.h"
 #include "support/wait.h"
 
@@ -104,7 +105,9 @@ TEST_F(HostileServers, AGameServerThatAnnouncesAHugeFrameLosesTheLinkAndTheScrip
         }
     });
     EXPECT_EQ(Await(client), kTold);
-    EXPECT_LT(client.PeakResidentBytes(), size_t{300} << 20);
+    if (kResidentMemoryTells) {
+        EXPECT_LT(client.PeakResidentBytes(), size_t{300} << 20);
+    }
     listener.Stop();
 }
 
@@ -129,7 +132,9 @@ TEST_F(HostileServers, ALibraryThatUnpacksToAGibibyteIsRefusedAndFetchedAgainOnl
     ChildProcess client = Start({"--frames", "500"});
     EXPECT_EQ(Await(client), 0);
     // About 120 MB of its own, the 64 MiB into which it unpacks, and what the allocator keeps between attempts.
-    EXPECT_LT(client.PeakResidentBytes(), size_t{250} << 20);
+    if (kResidentMemoryTells) {
+        EXPECT_LT(client.PeakResidentBytes(), size_t{250} << 20);
+    }
     EXPECT_GE(fetches(), 1u);
     EXPECT_LE(fetches(), 4u);
     EXPECT_THAT(ReadFile(device / "log"), HasSubstr("unpacks to more than"));
