@@ -137,9 +137,10 @@ TEST_F(LibraryUpdate, FetchesADamagedOrOversizedFileAgainOnlyAfterAGrowingPause)
         EXPECT_FALSE(Check());
         awaitFailure();
         for (const double pause : {1.0, 2.0, 4.0}) {
-            const size_t asked = server.Count(library + "1");
+            // Failures rather than requests are counted: the transfer library may send one request again on a fresh
+            // connection when the server has closed the one that it kept.
             StepSeconds(pause - 0.1);
-            EXPECT_EQ(server.Count(library + "1"), asked) << error;
+            EXPECT_EQ(LogEntriesWith(error).size(), failures) << error << " came again before its pause of " << pause;
             StepSeconds(0.2);
             awaitFailure();
         }
