@@ -73,13 +73,22 @@ TEST_F(Batching, RandomChangesNeverChangeWhatIsOnTop) {
     for (int round = 0; round < 120; ++round) {
         RawImage& panel = *panels[below(panels.size())];
         RectTransform& rect = panel.GetRectTransform();
-        switch (round % 7) {
+        switch (round % 8) {
             case 0: rect.SetOffsetMax(rect.OffsetMin() + Vector2(below(90), below(90))); break;
             case 1: rect.SetAnchoredPosition(rect.AnchoredPosition() + Vector2(below(61) - 30, below(61) - 30)); break;
             case 2: panel.SetTexture(textures[below(3)]); break;
             case 3: panel.Owner().SetActive(!panel.Owner().ActiveSelf()); break;
             case 4: rect.SetSiblingIndex(below(200)); break;
             case 5: rect.SetParent(&parents[below(3)]->GetTransform(), false); break;
+            case 6: {
+                // What hidden graphics remember of their places must not outlive a change where nothing is shown.
+                SceneObject& parent = *panel.Owner().Parent();
+                parent.SetActive(false);
+                Step();
+                rect.SetSiblingIndex(below(200));
+                parent.SetActive(true);
+                break;
+            }
             default:
                 Destroy(&panel.Owner());
                 std::erase(panels, &panel);

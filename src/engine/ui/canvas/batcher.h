@@ -7,7 +7,9 @@
 namespace tamrel {
 
 /// Keeps the meshes that draw one canvas. It redoes as little as a change allows: a graphic that changes within its
-/// old reach costs its own batch, one that moves or changes state also a new plan, and a change to the tree a new walk.
+/// old reach costs its own slot in its batch, or the batch when it has another number of vertices; one that moves or
+/// changes state also a new plan, and a change to the tree a new walk. Hiding and showing a graphic again costs its
+/// slot.
 class Batcher {
 public:
     explicit Batcher(Canvas& canvas) : canvas(canvas) {}
@@ -17,23 +19,45 @@ public:
     /// Notes that one of its graphics has a new place, or, with `restyled`, a new mesh, tint or material.
     void Touch(const Graphic& graphic, bool restyled);
 
+    /// Keeps the place of a graphic that stops running, for when it runs again. Tells false when it cannot, and the
+    /// caller is to mark the order dirty.
+    bool Hide(const Graphic& graphic);
+
+    /// Gives a graphic that runs again the place that it had, and tells false when it cannot.
+    bool Show(const Graphic& graphic);
+
+    /// A change to the tree where nothing runs may have moved the graphics that are hidden.
+    void ForgetHidden() { orderDirty |= hiddenCount > 0; }
+
     const std::vector<Ref<Graphic>>& Graphics();
     void Update();
     void AppendDraws(const Matrix4& canvasToWorld, std::vector<Draw>& draws) const;
 
 private:
+    /// Where one member lies in its batch's mesh.
+    struct Slot {
+        uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    };
+
     struct Batch {
         DrawState state;
         std::vector<int> members;
+        std::vector<Slot> slots;
         Owned<Mesh> mesh;
         bool stale = true;
+        std::vector<int> staleMembers;  ///< Places among the members.
     };
+
+    template <class Visit>
+    void ForEachItemOf(const Graphic& graphic, Visit visit);
 
     void Gather();
     void Refresh(CanvasItem& item, bool restyled);
+    void MarkStale(const CanvasItem& item);
     Matrix4 PlaceOf(const Graphic& graphic) const;
     void Replan();
     void Fill(Batch& batch);
+    bool Patch(Batch& batch);
 
     Canvas& canvas;
     Ref<Canvas> root;
@@ -45,6 +69,7 @@ private:
     bool orderDirty = true;
     bool itemsAreNew = false;
     bool planDirty = false;
+    int hiddenCount = 0;
 };
 
 }  // namespace tamrel

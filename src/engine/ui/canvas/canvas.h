@@ -56,7 +56,8 @@ public:
     /// Gives a root canvas the size and place that its mode asks for. This happens every frame by itself.
     void Fit();
 
-    /// What a canvas that sorts by itself draws, from back to front.
+    /// What a canvas that sorts by itself draws, from back to front. It may also hold graphics that have stopped
+    /// running since, and even some that are gone.
     const std::vector<Ref<Graphic>>& Graphics();
 
     /// Something has changed which graphics are drawn at or under the object, in what order or under what masks.

@@ -27,7 +27,8 @@ void VisitHits(Vector2 point, FunctionRef<bool(RaycastHit)> take) {
         if (!canvas->receivesEvents) continue;
         Camera* camera = canvas->EventCamera();
         for (const Graphic* graphic : Reversed(canvas->Graphics()))
-            if (graphic->raycastTarget && graphic->GetRectTransform().ContainsScreenPoint(point, camera) &&
+            if (graphic && graphic->Running() && graphic->raycastTarget &&
+                graphic->GetRectTransform().ContainsScreenPoint(point, camera) &&
                 PassesFilters(*graphic, *canvas, point, camera) && !take({&graphic->Owner(), camera}))
                 return;
     }

@@ -108,19 +108,19 @@ void Graphic::PopulateMesh(MeshBuilder& mesh) {
 
 void Graphic::OnEnable() {
     GetRectTransform();
-    MarkOrderDirty();
+    if (!canvas || !canvas->batcher->Show(*this)) MarkOrderDirty();
     SetAllDirty();
 }
 
 void Graphic::OnDisable() {
-    MarkOrderDirty();
+    if (!canvas || !canvas->batcher->Hide(*this)) MarkOrderDirty();
     SetLayoutDirty();
 }
 
 void Graphic::OnParentChanged() {
-    if (!Running()) return;
+    // One that is hidden gives up its place.
     MarkOrderDirty();
-    SetAllDirty();
+    if (Running()) SetAllDirty();
 }
 
 void Graphic::MarkOrderDirty() {
