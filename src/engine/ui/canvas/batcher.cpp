@@ -54,13 +54,41 @@ void Batcher::Gather() {
     hiddenCount = 0;
     root = canvas.Root();
     GatherContent(canvas, content);
-    for (Graphic* graphic : content.graphics) {
-        graphic->canvas = canvas;
-        graphic->firstItem = -1;
+    for (size_t index = 0; index < content.graphics.size(); ++index) {
+        Graphic& graphic = *content.graphics[index];
+        graphic.canvas = canvas;
+        graphic.order = static_cast<int>(index);
+        graphic.firstItem = -1;
     }
+    hits.Reset(content.graphics.size());
     nextOfGraphic.clear();
     for (const CanvasItem& item : content.items)
         nextOfGraphic.push_back(std::exchange(item.graphic->firstItem, static_cast<int>(nextOfGraphic.size())));
+}
+
+void Batcher::MarkHitMoved(const Graphic& graphic) {
+    const auto order = static_cast<size_t>(graphic.order);
+    if (order < content.graphics.size() && content.graphics[order] == &graphic) hits.MarkMoved(order);
+}
+
+void Batcher::VisitGraphicsUnder(Vector2 point, const Camera* camera, FunctionRef<bool(const Graphic&)> visit) {
+    if (orderDirty) Gather();
+    const std::optional<Vector2> inPlane = root->GetRectTransform().ScreenToLocal(point, camera);
+    hits.Visit(
+        inPlane, [this](size_t graphic) { return HitBoxOf(graphic); },
+        [&](size_t graphic) { return !content.graphics[graphic] || visit(*content.graphics[graphic]); });
+}
+
+/// In the root canvas's plane. A rectangle that does not lie in that plane has none.
+std::optional<Box> Batcher::HitBoxOf(size_t graphic) const {
+    const Graphic* own = content.graphics[graphic];
+    const RectTransform* rect = own ? RectTransform::Of(own->Owner()) : nullptr;
+    if (!rect) return std::nullopt;
+    rect->LocalToWorld();  // Asks to be told of its next move.
+    const Matrix4 toRoot = MatrixUpTo(*rect, root->GetTransform());
+    if (toRoot[0].z != 0 || toRoot[1].z != 0 || toRoot[3].z != 0) return std::nullopt;
+    const Rect local = rect->LocalRect();
+    return Box{local.Min(), local.Max()}.Transformed(toRoot);
 }
 
 template <class Visit>

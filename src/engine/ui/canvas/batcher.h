@@ -2,9 +2,12 @@
 
 #include "engine/render/draw.h"
 #include "engine/ui/canvas/batch_plan.h"
+#include "engine/ui/canvas/hit_grid.h"
 #include "engine/ui/graphics/mesh_builder.h"
 
 namespace tamrel {
+
+class Camera;
 
 /// Keeps the meshes that draw one canvas. It redoes as little as a change allows: a graphic that changes within its
 /// old reach costs its own slot in its batch, or the batch when it has another number of vertices; one that moves or
@@ -29,6 +32,12 @@ public:
     /// A change to the tree where nothing runs may have moved the graphics that are hidden.
     void ForgetHidden() { orderDirty |= hiddenCount > 0; }
 
+    /// The graphic's rectangle may have moved or changed its size.
+    void MarkHitMoved(const Graphic& graphic);
+
+    /// Visits, from the front, the graphics whose rectangles may hold the screen point, while `visit` returns true.
+    void VisitGraphicsUnder(Vector2 point, const Camera* camera, FunctionRef<bool(const Graphic&)> visit);
+
     const std::vector<Ref<Graphic>>& Graphics();
     void Update();
     void AppendDraws(const Matrix4& canvasToWorld, std::vector<Draw>& draws) const;
@@ -52,6 +61,7 @@ private:
     void ForEachItemOf(const Graphic& graphic, Visit visit);
 
     void Gather();
+    std::optional<Box> HitBoxOf(size_t graphic) const;
     void Refresh(CanvasItem& item, bool restyled);
     void MarkStale(const CanvasItem& item);
     Matrix4 PlaceOf(const Graphic& graphic) const;
@@ -66,6 +76,7 @@ private:
     BatchPlan plan;
     std::vector<Batch> batches;
     MeshBuilder joined;
+    HitGrid hits;  ///< Of the graphics, in the root canvas's plane.
     bool orderDirty = true;
     bool itemsAreNew = false;
     bool planDirty = false;

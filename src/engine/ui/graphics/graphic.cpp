@@ -109,6 +109,8 @@ void Graphic::PopulateMesh(MeshBuilder& mesh) {
 void Graphic::OnEnable() {
     GetRectTransform();
     if (!canvas || !canvas->batcher->Show(*this)) MarkOrderDirty();
+    // It may have moved while it was not told.
+    MarkHitMoved();
     SetAllDirty();
 }
 
@@ -121,6 +123,20 @@ void Graphic::OnParentChanged() {
     // One that is hidden gives up its place.
     MarkOrderDirty();
     if (Running()) SetAllDirty();
+}
+
+void Graphic::OnMoved() {
+    MarkHitMoved();
+    Queue();
+}
+
+void Graphic::OnResized() {
+    MarkHitMoved();
+    SetVerticesDirty();
+}
+
+void Graphic::MarkHitMoved() {
+    if (canvas) canvas->batcher->MarkHitMoved(*this);
 }
 
 void Graphic::MarkOrderDirty() {
