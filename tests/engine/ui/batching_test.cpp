@@ -38,6 +38,27 @@ TEST_F(Batching, IconsWithLabelsShareAFewDrawsAndRestWhenNothingChanges) {
     EXPECT_EQ(MeshesBuilt(), built + 1);
 }
 
+TEST_F(Batching, HiddenGraphicsCostTheirDrawOnceMostOfItIsHidden) {
+    std::vector<SceneObject*> labels;
+    for (int i = 0; i < 100; ++i) {
+        SceneObject& icon =
+            AddPanel(std::to_string(i), {float(i % 10 * 30), float(i / 10 * 30), 29, 29}, colors::kBlue);
+        labels.push_back(&AddRect("label", {0, 0, 29, 20}, &icon));
+        labels.back()->AddComponent<Text>().SetText(std::to_string(i));
+    }
+    Step(2);
+    ASSERT_EQ(LastFrame().drawCalls, 2);
+    for (SceneObject* label : labels) {
+        label->SetActive(false);
+        Step();
+    }
+    EXPECT_EQ(LastFrame().drawCalls, 1);
+    EXPECT_EQ(ScreenPixel(15, 25), colors::kBlue);
+    for (SceneObject* label : labels) label->SetActive(true);
+    Step();
+    EXPECT_EQ(LastFrame().drawCalls, 2);
+}
+
 /// Whatever the batcher reorders, keeps and patches, the picture is that of painting each panel in turn.
 TEST_F(Batching, RandomChangesNeverChangeWhatIsOnTop) {
     constexpr Color32 kColors[] = {colors::kRed, colors::kGreen, colors::kBlue};

@@ -203,6 +203,7 @@ void Batcher::Fill(Batch& batch) {
         }
     }
     batch.staleMembers.clear();
+    batch.collapsedVertices = 0;
     if (!batch.mesh) batch.mesh = Create<Mesh>();
     batch.mesh->Set(joined.vertices, joined.indices);
 }
@@ -218,7 +219,7 @@ bool Batcher::Patch(Batch& batch) {
     std::span<Vertex> vertices;
     for (const int place : batch.staleMembers) {
         const CanvasItem& item = content.items[batch.members[place]];
-        const Slot& slot = batch.slots[place];
+        Slot& slot = batch.slots[place];
         Color32 tint;
         const MeshBuilder* mesh = Shown(item, tint);
         if (mesh && !fits(*mesh, slot)) return false;
@@ -227,9 +228,15 @@ bool Batcher::Patch(Batch& batch) {
         if (vertices.empty()) vertices = batch.mesh->EditVertices();
         const std::span<Vertex> own = vertices.subspan(slot.firstVertex, slot.vertexCount);
         mesh ? Place(own, mesh->vertices, item.toCanvas, tint) : Collapse(own);
+        if (std::exchange(slot.collapsed, !mesh) == !mesh) continue;
+        if (mesh)
+            batch.collapsedVertices -= slot.vertexCount;
+        else
+            batch.collapsedVertices += slot.vertexCount;
     }
     batch.staleMembers.clear();
-    return true;
+    // Once most of a batch draws nothing, as under a hidden window, its mesh is made anew without those.
+    return 2 * batch.collapsedVertices <= batch.mesh->Vertices().size();
 }
 
 void Batcher::AppendDraws(const Matrix4& canvasToWorld, std::vector<Draw>& draws) const {

@@ -46,6 +46,7 @@ private:
     /// Where one member lies in its batch's mesh.
     struct Slot {
         uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        bool collapsed = false;  ///< Its vertices are there, and draw nothing.
     };
 
     struct Batch {
@@ -55,6 +56,7 @@ private:
         Owned<Mesh> mesh;
         bool stale = true;
         std::vector<int> staleMembers;  ///< Places among the members.
+        size_t collapsedVertices = 0;
     };
 
     template <class Visit>
