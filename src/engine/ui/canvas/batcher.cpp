@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::string_view kMaskShader = "Tamrel/UIMask";
 
+/// So many hidden items are always kept, whatever the size of the canvas.
+constexpr size_t kFewHidden = 16;
+
 void Place(std::span<Vertex> to, std::span<const Vertex> from, const Matrix4& matrix, Color32 tint) {
     for (size_t index = 0; index < from.size(); ++index) {
         Vertex& vertex = to[index] = from[index];
@@ -166,7 +169,9 @@ Matrix4 Batcher::PlaceOf(const Graphic& graphic) const {
 }
 
 void Batcher::Update() {
-    if (orderDirty) Gather();
+    // Hidden items cost every new plan and every look for the pointer. Once they are many, as under a hidden window of
+    // thousands, a new walk leaves them out.
+    if (orderDirty || size_t(hiddenCount) > content.items.size() / 8 + kFewHidden) Gather();
     if (itemsAreNew)
         for (CanvasItem& item : content.items) Refresh(item, true);
     if (planDirty) Replan();
@@ -208,8 +213,10 @@ void Batcher::Fill(Batch& batch) {
     batch.mesh->Set(joined.vertices, joined.indices);
 }
 
-/// Writes only the members that have changed, and tells false when one of them no longer fits its slot.
+/// Writes only the members that have changed, and tells false when one of them no longer fits its slot, or when so
+/// many have changed that filling the whole batch costs less.
 bool Batcher::Patch(Batch& batch) {
+    if (2 * batch.staleMembers.size() > batch.members.size()) return false;
     const auto fits = [indices = batch.mesh->Indices()](const MeshBuilder& mesh, const Slot& slot) {
         if (mesh.vertices.size() != slot.vertexCount || mesh.indices.size() != slot.indexCount) return false;
         for (size_t index = 0; index < mesh.indices.size(); ++index)

@@ -39,16 +39,19 @@ void Erase(std::vector<uint32_t>& sorted, uint32_t entry) {
 void HitGrid::Reset(size_t count) {
     entries.assign(count, {});
     moved.clear();
+    restless = 0;
     stale = true;
 }
 
 void HitGrid::MarkMoved(size_t entry) {
-    if (entry >= entries.size() || std::exchange(entries[entry].moved, true)) return;
+    ++restless;
+    if (stale || entry >= entries.size() || std::exchange(entries[entry].moved, true)) return;
     moved.push_back(static_cast<uint32_t>(entry));
 }
 
 void HitGrid::Visit(std::optional<Vector2> point, BoxOf boxOf, FunctionRef<bool(size_t)> visit) {
     Update(boxOf);
+    if (stale) point.reset();
     static const std::vector<uint32_t> kNone;
     const std::vector<uint32_t>* cell = &kNone;
     if (point && side > 0 && bounds.min.x <= point->x && point->x < bounds.max.x && bounds.min.y <= point->y &&
@@ -70,9 +73,15 @@ void HitGrid::Visit(std::optional<Vector2> point, BoxOf boxOf, FunctionRef<bool(
 }
 
 void HitGrid::Update(BoxOf boxOf) {
-    // Once many have moved, as when a whole screen slides in, or left the grid, starting afresh costs less.
-    if (stale || moved.size() > entries.size() / 4 || everywhere.size() > apartAtRebuild + entries.size() / 8 + 8)
-        return Rebuild(boxOf);
+    // While many move between looks, as when a list scrolls under a finger, a look at each costs less than keeping
+    // the grid. Once they have settled, or many have left the grid, it is made afresh.
+    const bool busy = std::exchange(restless, 0) > entries.size() / 4;
+    if (busy || everywhere.size() > apartAtRebuild + entries.size() / 8 + 8) stale = true;
+    if (stale) {
+        moved.clear();
+        if (!busy) Rebuild(boxOf);
+        return;
+    }
     for (const uint32_t entry : std::exchange(moved, {})) {
         Lift(entry);
         entries[entry].moved = false;

@@ -10,7 +10,7 @@ namespace tamrel {
 
 /// Finds what may lie under a point among many boxes, without looking at each. The boxes are those of the entries of a
 /// list, numbered from back to front, and each is asked for only after it has been marked as moved. Those that have no
-/// box in the grid's plane are kept apart, and go with every point.
+/// box in the grid's plane are kept apart, and go with every point; so do all, while most keep moving.
 class HitGrid {
 public:
     /// Gives an entry's box, or nothing for one that cannot be placed.
@@ -45,7 +45,8 @@ private:
 
     std::vector<Entry> entries;
     std::vector<uint32_t> moved;
-    bool stale = true;
+    size_t restless = 0;  ///< Moves since the last look.
+    bool stale = true;    ///< Then every entry goes with every point.
 
     Box bounds;
     Vector2 cellSize{1};
