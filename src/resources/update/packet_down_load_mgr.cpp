@@ -19,14 +19,22 @@ namespace {
 
 constexpr std::string_view kLayoutPreference = "localVersion";
 
-UpdatePlan CheckDownLoadV(const std::string& url, const VersionTable& table, bool skipNeeded,
+UpdatePlan CheckDownLoadV(const std::string& url, const VersionTable& table, bool skipNeeded, JobPool& pool,
                           const std::stop_token& stop) {
     constexpr int kTimeOutMilliseconds = 5000;
     const double start = Clock::Now();
     const auto stopped = [&] { return stop.stop_requested() || Interrupted(); };
-    const std::optional<Bytes> list = PacketDownLoadMgr::DownloadZIP(url, kTimeOutMilliseconds, stopped);
+    std::optional<Bytes> list;
+    std::optional<LocalFiles> local;
+    // What the device holds is read while the list is on its way.
+    pool.ParallelFor(2, [&](size_t job) {
+        if (job == 0)
+            list = PacketDownLoadMgr::DownloadZIP(url, kTimeOutMilliseconds, stopped);
+        else
+            local.emplace(table, pool);
+    });
     if (!list) throw Error("{}: the server has no such list", url);
-    UpdatePlan plan = Within(url, [&] { return UpdatePlan::Compare(*list, table, skipNeeded); });
+    UpdatePlan plan = Within(url, [&] { return UpdatePlan::Compare(*list, *local, skipNeeded); });
     LogInfo("{:.0f} ms ", (Clock::Now() - start) * 1000);
     return plan;
 }
@@ -85,6 +93,8 @@ void PacketDownLoadMgr::LoadLocal() {
     // spares most starts a rewrite of every record.
     Guarded([&] { preferences.SetString(kLayoutPreference, VersionTable::kCurrentLayout); });
     if (!readWhole || unset || merged) table.SaveFile();
+    // Now, while the records that were just read are still at hand.
+    table.Index();
 }
 
 void PacketDownLoadMgr::StartDownLoad(Action d, std::string_view ver1, std::string url, Action d1, bool checkBig) {
@@ -101,8 +111,10 @@ void PacketDownLoadMgr::StartDownLoad(Action d, std::string_view ver1, std::stri
     check = task.get_future();
     downLoadThred =
         std::jthread([task = std::move(task), list = MyDownload::Address(serverUrl + "/", kVersionListName, ver),
-                      table = localVersionFile, skipNeeded = checkBig && ver < localVersionFile->checkVersion](
-                         const std::stop_token& stop) mutable { task(list, *table, skipNeeded, stop); });
+                      table = localVersionFile, skipNeeded = checkBig && ver < localVersionFile->checkVersion,
+                      &pool = Service<JobPool>()](const std::stop_token& stop) mutable {
+            task(list, *table, skipNeeded, pool, stop);
+        });
 }
 
 void PacketDownLoadMgr::Tick(const Frame&) {
@@ -134,6 +146,7 @@ void PacketDownLoadMgr::Follow(UpdatePlan plan) {
             recordsEdited = true;
         }
     }
+    if (recordsEdited) localVersionFile->ForgetIndex();
     allFileDic.Replace(std::move(plan.pending));
     allFileLength = plan.pendingBytes;
     NeedDownCount = plan.neededBytes;

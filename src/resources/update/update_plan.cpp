@@ -1,11 +1,8 @@
 #include "resources/update/update_plan.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <unordered_set>
 
 #include "base/log.h"
-#include "base/path.h"
 #include "core/config/config.h"
 
 namespace tamrel {
@@ -16,54 +13,42 @@ void AddSize(int64_t& total, int64_t size) {
     if (size > 0 && size <= INT64_MAX - total) total += size;
 }
 
-/// Looks at the files under one folder. A start looks at every listed file, so each look is one call to the system,
-/// from the folder that is kept open, and allocates nothing.
-class FolderLook {
-public:
-    explicit FolderLook(std::string path)
-        : path(std::move(path)), folder(open(this->path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-    ~FolderLook() {
-        if (folder >= 0) close(folder);
-    }
-    FolderLook(const FolderLook&) = delete;
-    FolderLook& operator=(const FolderLook&) = delete;
+std::vector<std::string_view> FoldersOf(const LocalIndex& records) {
+    std::vector<std::string_view> folders;
+    std::unordered_set<std::string_view> seen;
+    records.ForEachName([&](std::string_view name) {
+        const std::string_view folder = FolderListings::FolderOf(name);
+        if ((folders.empty() || folders.back() != folder) && seen.insert(folder).second) folders.push_back(folder);
+    });
+    return folders;
+}
 
-    /// Whether the name leads to a file inside the folder; one that does not is logged. Most names plainly stay
-    /// inside, and only the others are given to the full check.
-    bool Admits(std::string_view name) const {
-        const bool plain =
-            !name.empty() && !name.starts_with('/') && name.find("..") == name.npos && name.find('\0') == name.npos;
-        return plain || Guarded([&] { PathUnder(path, name); });
-    }
-
-    /// A file that was deleted or cut short since it was recorded has to come again, or it would stay lost.
-    bool HoldsFile(const std::string& name, int64_t size) const {
-        const size_t slashes = name.find_first_not_of('/');
-        struct stat found {};
-        return slashes != name.npos && fstatat(folder, name.c_str() + slashes, &found, 0) == 0 &&
-               S_ISREG(found.st_mode) && found.st_size == size;
-    }
-
-private:
-    const std::string path;
-    const int folder;  ///< -1 when the folder is missing, and then so is every file.
-};
+/// A file that was deleted since it was recorded has to come again, or it would stay lost. One that this client
+/// downloaded was checked for the recorded size before it was recorded, so it is enough that it is there. Of a file
+/// that came out of a packaged pack, or whose size the server now lists differently, the size is looked at too.
+bool IsInPlace(FolderListings& files, const LocalIndex::Entry& old, const VersionRecord& listed) {
+    if (!old.zipLoad && old.fileCount == listed.fileCount) return files.Holds(listed.fileName);
+    return files.Holds(listed.fileName, listed.fileCount);
+}
 
 }  // namespace
 
-UpdatePlan UpdatePlan::Compare(ByteView versionList, const VersionTable& local, bool skipNeeded) {
-    const FolderLook look(Config::PlatformFolder());
+LocalFiles::LocalFiles(const VersionTable& table, JobPool& pool)
+    : table(table), records(table.Index()), files(Config::PlatformFolder(), FoldersOf(*records), pool) {}
+
+UpdatePlan UpdatePlan::Compare(ByteView versionList, LocalFiles& local, bool skipNeeded) {
     UpdatePlan plan;
     ReadVersionList(versionList, [&](VersionRecord& listed) {
-        if (!look.Admits(listed.fileName)) return;
-        const VersionRef old = local.GetObject(listed.fileName);
-        if (old && old->md5 == listed.md5 && look.HoldsFile(listed.fileName, listed.fileCount)) {
+        if (!local.files.Admits(listed.fileName)) return;
+        const LocalIndex::Entry* old = local.records->Find(listed.fileName);
+        if (old && local.records->Md5Of(*old) == listed.md5 && IsInPlace(local.files, *old, listed)) {
             if (old->downVersion != listed.downVersion || old->fileCount != listed.fileCount)
                 plan.relocated.push_back(listed);
             return;
         }
         if (listed.needFile && skipNeeded) return;
-        plan.Add(std::make_shared<VersionFileObject>(std::move(listed)), old.get());
+        const VersionRef record = old ? local.table.GetObject(listed.fileName) : nullptr;
+        plan.Add(std::make_shared<VersionFileObject>(std::move(listed)), record.get());
     });
     return plan;
 }

@@ -2,9 +2,20 @@
 
 #include <deque>
 
+#include "resources/update/folder_listings.h"
 #include "resources/update/version_table.h"
 
 namespace tamrel {
+
+/// What this device holds, as the check compares it with the server's list.
+struct LocalFiles {
+    /// Lists the folders of the recorded files on the pool's threads.
+    LocalFiles(const VersionTable& table, JobPool& pool);
+
+    const VersionTable& table;
+    const std::shared_ptr<const LocalIndex> records;
+    FolderListings files;
+};
 
 /// What the server's version list asks of this device.
 struct UpdatePlan {
@@ -17,8 +28,9 @@ struct UpdatePlan {
     std::vector<VersionRecord> relocated;
 
     /// Changes nothing, and fails when the list cannot be read. A name that would leave the platform folder is logged
-    /// and left out. A file whose record is current but which is missing, or has another size, counts as changed.
-    static UpdatePlan Compare(ByteView versionList, const VersionTable& local, bool skipNeeded);
+    /// and left out. A file whose record is current but which is missing counts as changed, and so does one of another
+    /// size, where the record cannot vouch for the size.
+    static UpdatePlan Compare(ByteView versionList, LocalFiles& local, bool skipNeeded);
 
 private:
     void Add(const VersionRef& record, const VersionRecord* old);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "base/text.h"
 #include "resources/update/version_file_object.h"
 
@@ -23,16 +25,19 @@ public:
     void Set(const std::string& name, VersionRef record) {
         const std::lock_guard lock(mutex);
         if (record) entries[name] = std::move(record);
+        ++changes;
     }
 
     bool Remove(const std::string& name) {
         const std::lock_guard lock(mutex);
+        ++changes;
         return entries.erase(name) > 0;
     }
 
     void Replace(Entries others) {
         const std::lock_guard lock(mutex);
         entries.swap(others);
+        ++changes;
     }
 
     /// Gives what `look` makes of the entries, which nobody changes meanwhile.
@@ -46,9 +51,13 @@ public:
         return With([](const Entries& all) { return all.size(); });
     }
 
+    /// Goes up whenever an entry is set or removed.
+    uint64_t Changes() const { return changes; }
+
 private:
     mutable std::mutex mutex;
     Entries entries;
+    std::atomic<uint64_t> changes = 0;
 };
 
 }  // namespace tamrel

@@ -71,6 +71,20 @@ void VersionTable::WriteAll() {
     written = Extent{count, writer.Size()};
 }
 
+std::shared_ptr<const LocalIndex> VersionTable::Index() const {
+    const std::lock_guard lock(indexMutex);
+    if (!index || indexedAt != list->Changes()) {
+        indexedAt = list->Changes();
+        index = list->With([](const VersionMap::Entries& all) { return std::make_shared<const LocalIndex>(all); });
+    }
+    return index;
+}
+
+void VersionTable::ForgetIndex() {
+    const std::lock_guard lock(indexMutex);
+    index.reset();
+}
+
 void VersionTable::AddDicObject(const VersionRef& record) {
     if (record) list->Set(record->fileName, record);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/update/version_map.h"
+#include "resources/update/local_index.h"
 
 namespace tamrel {
 
@@ -35,6 +35,13 @@ public:
     VersionRef GetObject(std::string_view fileName) const { return fileName.empty() ? nullptr : list->Get(fileName); }
     void Delete() { list->Replace({}); }
 
+    /// The records as they are now, kept until one is set or removed. Made while the records are fresh in memory, it
+    /// spares the check a walk through all of them when it matters most.
+    std::shared_ptr<const LocalIndex> Index() const;
+
+    /// For a change to a record in place.
+    void ForgetIndex();
+
 private:
     /// How far the file's counted records reach.
     struct Extent {
@@ -48,6 +55,9 @@ private:
     bool Append(const VersionRecord& record);
 
     mutable std::mutex fileMutex;  ///< Taken before the list's.
+    mutable std::mutex indexMutex;
+    mutable std::shared_ptr<const LocalIndex> index;
+    mutable uint64_t indexedAt = 0;  ///< The list's changes when the index was made.
     std::string savePath;
     std::optional<Extent> written;  ///< As this table last left the file.
 };

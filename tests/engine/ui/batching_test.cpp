@@ -38,6 +38,27 @@ TEST_F(Batching, IconsWithLabelsShareAFewDrawsAndRestWhenNothingChanges) {
     EXPECT_EQ(MeshesBuilt(), built + 1);
 }
 
+TEST_F(Batching, HiddenGraphicsCostTheirDrawOnceMostOfItIsHidden) {
+    std::vector<SceneObject*> labels;
+    for (int i = 0; i < 100; ++i) {
+        SceneObject& icon =
+            AddPanel(std::to_string(i), {float(i % 10 * 30), float(i / 10 * 30), 29, 29}, colors::kBlue);
+        labels.push_back(&AddRect("label", {0, 0, 29, 20}, &icon));
+        labels.back()->AddComponent<Text>().SetText(std::to_string(i));
+    }
+    Step(2);
+    ASSERT_EQ(LastFrame().drawCalls, 2);
+    for (SceneObject* label : labels) {
+        label->SetActive(false);
+        Step();
+    }
+    EXPECT_EQ(LastFrame().drawCalls, 1);
+    EXPECT_EQ(ScreenPixel(15, 25), colors::kBlue);
+    for (SceneObject* label : labels) label->SetActive(true);
+    Step();
+    EXPECT_EQ(LastFrame().drawCalls, 2);
+}
+
 /// Whatever the batcher reorders, keeps and patches, the picture is that of painting each panel in turn.
 TEST_F(Batching, RandomChangesNeverChangeWhatIsOnTop) {
     constexpr Color32 kColors[] = {colors::kRed, colors::kGreen, colors::kBlue};
@@ -73,13 +94,22 @@ TEST_F(Batching, RandomChangesNeverChangeWhatIsOnTop) {
     for (int round = 0; round < 120; ++round) {
         RawImage& panel = *panels[below(panels.size())];
         RectTransform& rect = panel.GetRectTransform();
-        switch (round % 7) {
+        switch (round % 8) {
             case 0: rect.SetOffsetMax(rect.OffsetMin() + Vector2(below(90), below(90))); break;
             case 1: rect.SetAnchoredPosition(rect.AnchoredPosition() + Vector2(below(61) - 30, below(61) - 30)); break;
             case 2: panel.SetTexture(textures[below(3)]); break;
             case 3: panel.Owner().SetActive(!panel.Owner().ActiveSelf()); break;
             case 4: rect.SetSiblingIndex(below(200)); break;
             case 5: rect.SetParent(&parents[below(3)]->GetTransform(), false); break;
+            case 6: {
+                // What hidden graphics remember of their places must not outlive a change where nothing is shown.
+                SceneObject& parent = *panel.Owner().Parent();
+                parent.SetActive(false);
+                Step();
+                rect.SetSiblingIndex(below(200));
+                parent.SetActive(true);
+                break;
+            }
             default:
                 Destroy(&panel.Owner());
                 std::erase(panels, &panel);

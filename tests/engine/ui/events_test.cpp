@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/event_trigger.h"
@@ -185,6 +187,64 @@ TEST_F(Events, HitsComeFrontToBackAndObeySortingMasksAndGroups) {
     EXPECT_THAT(NamesAt({10, 10}), ElementsAre("child"));
     child.GetComponent<RawImage>()->raycastTarget = false;
     EXPECT_THAT(NamesAt({10, 10}), IsEmpty());
+}
+
+/// Whatever moves, changes its size or its place in the tree, and whether or not a frame has passed since, the hits are
+/// those of testing every graphic in turn.
+TEST_F(Events, HitsFollowEveryChangeOfPlaceSizeAndTree) {
+    std::mt19937 random(11);
+    const auto below = [&](int limit) { return int(random() % limit); };
+    std::vector<SceneObject*> parents{&AddRect("a", {0, 0, 400, 300}), &AddRect("b", {50, 50, 300, 200}),
+                                      &AddRect("c", {0, 0, 200, 150})};
+    std::vector<SceneObject*> panels;
+    for (int i = 0; i < 300; ++i) {
+        const Rect area{float(below(360)), float(below(260)), float(1 + below(60)), float(1 + below(60))};
+        panels.push_back(&AddPanel(std::to_string(i), area, {}, parents[below(3)]));
+    }
+    const auto expected = [&](Vector2 point) {
+        std::vector<std::string> names;
+        const auto visit = [&](const SceneObject& object, auto& self) -> void {
+            if (!object.ActiveInHierarchy()) return;
+            const Graphic* graphic = object.GetComponent<Graphic>();
+            if (graphic && graphic->raycastTarget && graphic->GetRectTransform().ContainsScreenPoint(point, nullptr))
+                names.insert(names.begin(), object.name);
+            for (const SceneObject* child : object.Children()) self(*child, self);
+        };
+        visit(*parents[0]->Parent(), visit);
+        return names;
+    };
+
+    for (int round = 0; round < 160; ++round) {
+        SceneObject& panel = *panels[below(300)];
+        RectTransform& rect = *RectTransform::Of(panel);
+        RectTransform& parent = *RectTransform::Of(*parents[below(3)]);
+        switch (round % 8) {
+            case 0: rect.SetAnchoredPosition(rect.AnchoredPosition() + Vector2(below(81) - 40, below(81) - 40)); break;
+            case 1: rect.SetSizeDelta({1 + below(90), 1 + below(90)}); break;
+            case 2: panel.SetActive(!panel.ActiveSelf()); break;
+            case 3: rect.SetSiblingIndex(below(150)); break;
+            case 4: rect.SetParent(&parent, below(2) == 0); break;
+            case 5:
+                parent.SetAnchoredPosition(parent.AnchoredPosition() + Vector2(below(41) - 20, below(41) - 20));
+                break;
+            case 6:
+                // Now and then out of the canvas's plane, which no grid of that plane can hold.
+                parent.SetLocalEulerAngles({below(4) == 0 ? 20 : 0, 0, float(below(360))});
+                parent.SetLocalScale(Vector3(0.5f + below(100) / 100.0f));
+                break;
+            default:
+                parent.Owner().SetActive(false);
+                Step();
+                rect.SetParent(&parent, false);
+                rect.SetAnchoredPosition({below(300), below(200)});
+                parent.Owner().SetActive(true);
+        }
+        if (round % 3 == 0) Step();
+        for (int probe = 0; probe < 20; ++probe) {
+            const Vector2 point(below(4000) / 10.0f, below(3000) / 10.0f);
+            ASSERT_EQ(NamesAt(point), expected(point)) << "in round " << round << " at " << point.x << ", " << point.y;
+        }
+    }
 }
 
 TEST_F(Events, ScriptsBuildAScreenAndHearIt) {

@@ -66,6 +66,20 @@ TEST_F(OnDemand, AFileDeletedOrCutShortSinceItArrivedComesAgainAtTheNextStart) {
     EXPECT_FALSE(Downloads().GetLocalVersion("shipped")->zipLoad);
 }
 
+TEST_F(OnDemand, ACheckLaterInTheRunGoesByTheRecordsAsTheyAreThen) {
+    const auto checkAgain = [&] {
+        content.updated = false;
+        Downloads().StartDownLoad([&] { content.updated = true; }, AppConfig::GetConfigByKey("ANDROID_CDN_VERSION"),
+                                  AppConfig::GetConfigByKey("ANDROID_CDN"), {}, true);
+        AwaitUpdate();
+    };
+    checkAgain();
+    RunLua(R"(PacketDownLoadMgr.Instance.localVersionFile.list:Remove("shipped"))");
+    checkAgain();
+    EXPECT_EQ(server.Count(content.PathOf("shipped", body)), 1u);
+    EXPECT_FALSE(Downloads().GetLocalVersion("shipped")->zipLoad);
+}
+
 TEST_F(OnDemand, CopiesOfARecordDownloadSideBySideAndCallBackOnce) {
     server.Fail(pathOfA, {.stallAfter = 500}, 3);
     for (int i = 0; i < 3; ++i) Ask("lazy/a", Downloads().imList1);

@@ -91,6 +91,10 @@ const std::vector<Ref<Graphic>>& Canvas::Graphics() {
     return batcher->Graphics();
 }
 
+void Canvas::VisitGraphicsUnder(Vector2 point, const Camera* camera, FunctionRef<bool(const Graphic&)> visit) {
+    batcher->VisitGraphicsUnder(point, camera, visit);
+}
+
 void Canvas::MarkOrderDirty(const SceneObject& object) {
     if (Canvas* canvas = Around(object)) canvas->batcher->MarkOrderDirty();
 }

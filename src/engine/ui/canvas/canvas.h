@@ -56,8 +56,13 @@ public:
     /// Gives a root canvas the size and place that its mode asks for. This happens every frame by itself.
     void Fit();
 
-    /// What a canvas that sorts by itself draws, from back to front.
+    /// What a canvas that sorts by itself draws, from back to front. It may also hold graphics that have stopped
+    /// running since, and even some that are gone.
     const std::vector<Ref<Graphic>>& Graphics();
+
+    /// Visits, from the front, those of `Graphics` whose rectangles may hold the screen point, seen through the camera,
+    /// while `visit` returns true. It asks the graphics that have not moved nothing.
+    void VisitGraphicsUnder(Vector2 point, const Camera* camera, FunctionRef<bool(const Graphic&)> visit);
 
     /// Something has changed which graphics are drawn at or under the object, in what order or under what masks.
     static void MarkOrderDirty(const SceneObject& object);

@@ -39,6 +39,11 @@ struct CanvasItem {
     Box reach;
 
     int batch = -1;  ///< -1 for an item that is clipped away.
+    int place = -1;  ///< Among the members of its batch.
+
+    /// Its graphic has stopped running, and the item is kept, drawing nothing, until it runs again or the canvas is
+    /// gathered anew. Its graphic may even have gone.
+    bool hidden = false;
 
     /// A stencil mask's shape, which is drawn before and after what it masks and leaves no colour.
     bool IsMaskShape() const { return !state.stencil.writesColor; }

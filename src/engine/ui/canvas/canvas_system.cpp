@@ -90,6 +90,10 @@ void CanvasSystem::MarkOrderDirtyUnder(const SceneObject& object) {
         if (canvas->GetTransform().IsChildOf(object.GetTransform())) canvas->batcher->MarkOrderDirty();
 }
 
+void CanvasSystem::ForgetHidden() {
+    for (Canvas* canvas : canvases) canvas->batcher->ForgetHidden();
+}
+
 void CanvasSystem::Collect(const Camera* camera, DrawList& list) {
     for (Canvas* canvas : BackToFront()) {
         if (!IsSeenBy(*canvas, camera)) continue;

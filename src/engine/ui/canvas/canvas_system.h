@@ -26,6 +26,10 @@ public:
     /// `Canvas::MarkOrderDirty`, for a change that also reaches into the canvases under the object.
     void MarkOrderDirtyUnder(const SceneObject& object);
 
+    /// Graphics that have stopped running keep their places, for when they run again. Since a change to the tree where
+    /// nothing runs tells nobody, such a change makes every canvas gather its graphics anew.
+    void ForgetHidden();
+
     /// How many meshes of graphics have been built so far.
     int64_t MeshesBuilt() const { return meshesBuilt; }
 

@@ -26,10 +26,15 @@ void VisitHits(Vector2 point, FunctionRef<bool(RaycastHit)> take) {
     for (Canvas* canvas : Reversed(Service<CanvasSystem>().BackToFront())) {
         if (!canvas->receivesEvents) continue;
         Camera* camera = canvas->EventCamera();
-        for (const Graphic* graphic : Reversed(canvas->Graphics()))
-            if (graphic->raycastTarget && graphic->GetRectTransform().ContainsScreenPoint(point, camera) &&
-                PassesFilters(*graphic, *canvas, point, camera) && !take({&graphic->Owner(), camera}))
-                return;
+        bool goesOn = true;
+        canvas->VisitGraphicsUnder(point, camera, [&](const Graphic& graphic) {
+            if (graphic.Running() && graphic.raycastTarget &&
+                graphic.GetRectTransform().ContainsScreenPoint(point, camera) &&
+                PassesFilters(graphic, *canvas, point, camera))
+                goesOn = take({&graphic.Owner(), camera});
+            return goesOn;
+        });
+        if (!goesOn) return;
     }
 }
 

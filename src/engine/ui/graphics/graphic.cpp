@@ -108,19 +108,35 @@ void Graphic::PopulateMesh(MeshBuilder& mesh) {
 
 void Graphic::OnEnable() {
     GetRectTransform();
-    MarkOrderDirty();
+    if (!canvas || !canvas->batcher->Show(*this)) MarkOrderDirty();
+    // It may have moved while it was not told.
+    MarkHitMoved();
     SetAllDirty();
 }
 
 void Graphic::OnDisable() {
-    MarkOrderDirty();
+    if (!canvas || !canvas->batcher->Hide(*this)) MarkOrderDirty();
     SetLayoutDirty();
 }
 
 void Graphic::OnParentChanged() {
-    if (!Running()) return;
+    // One that is hidden gives up its place.
     MarkOrderDirty();
-    SetAllDirty();
+    if (Running()) SetAllDirty();
+}
+
+void Graphic::OnMoved() {
+    MarkHitMoved();
+    Queue();
+}
+
+void Graphic::OnResized() {
+    MarkHitMoved();
+    SetVerticesDirty();
+}
+
+void Graphic::MarkHitMoved() {
+    if (canvas) canvas->batcher->MarkHitMoved(*this);
 }
 
 void Graphic::MarkOrderDirty() {

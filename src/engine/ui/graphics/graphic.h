@@ -86,16 +86,17 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override;
-    void OnResized() override { SetVerticesDirty(); }
 
 private:
     friend class Batcher;
     friend class CanvasSystem;
 
-    void OnMoved() final { Queue(); }
+    void OnMoved() final;
+    void OnResized() final;
 
     void Queue();
     void MarkOrderDirty();
+    void MarkHitMoved();
 
     /// Tells whether it built the mesh.
     bool Rebuild();
@@ -111,6 +112,7 @@ private:
 
     // Where it was last drawn.
     Ref<Canvas> canvas;
+    int order = -1;  ///< Among the canvas's graphics.
     int firstItem = -1;
 };
 

@@ -2,7 +2,8 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/render/camera.h"
-#include "engine/ui/canvas/canvas.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/canvas/canvas_system.h"
 #include "engine/ui/layout/box.h"
 #include "engine/ui/layout/layout.h"
 
@@ -105,7 +106,11 @@ void RectTransform::OnParentChanged() {
 }
 
 void RectTransform::OnChildrenChanged() {
-    if (!Owner().ActiveInHierarchy()) return;
+    if (!Owner().ActiveInHierarchy()) {
+        // Where nothing is shown, only the places that hidden graphics keep can be out of date.
+        if (CanvasSystem* canvases = Engine::FindService<CanvasSystem>()) canvases->ForgetHidden();
+        return;
+    }
     MarkLayoutDirty(Owner());
     Canvas::MarkOrderDirty(Owner());
 }
