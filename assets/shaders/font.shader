@@ -1,3 +1,3 @@
-// Text in the world. The glyphs are in the alpha of the font's atlas.
+// Text in the world, over its outline.
 @shader Tamrel/Font
 @include glyphs.glsl
