@@ -1,7 +1,6 @@
 // Draws glyphs of a font's atlas of outlined glyphs, each over its outline: the glyph's coverage is in red and the
 // outline's in green. Each glyph has one colour, and one outline colour, which saves interpolating them over a crowd's
 // names.
-@batching geometry
 @include transparent.glsl
 @property _MainTex white
 @property _Color 1 1 1 1

@@ -50,6 +50,13 @@ std::vector<GlyphKey> KeysOf(const TextLayout& layout, std::span<const TextGlyph
     return keys;
 }
 
+/// The part of an outlined glyph's box that its copies would have covered: the plain glyph's box, as far as the reach.
+Rect ReachedBy(const AtlasGlyph& glyph, GlyphOutline outline) {
+    if (!outline) return glyph.box;
+    const Vector2 by = outline.Reach() - outline.Margin();
+    return Rect::Between(glyph.box.Min() - by, glyph.box.Max() + by);
+}
+
 void AddQuad(std::vector<Vertex>& vertices, Vector2 min, Vector2 max, const Rect& uv, Color32 color) {
     vertices.push_back({{min.x, max.y, 0}, color, {uv.x, uv.Max().y}});
     vertices.push_back({{max, 0}, color, uv.Max()});
@@ -84,20 +91,28 @@ TextLayout Font::Lay(std::string_view text, const TextStyle& style, Rect area) c
     return {face, text, style, area};
 }
 
-void Font::BuildVertices(const TextLayout& layout, TextVertices& result) {
+void Font::BuildVertices(const TextLayout& layout, TextVertices& result, TextOutline outline) {
     const std::span<const TextGlyph> glyphs = ShownGlyphs(layout);
-    const std::vector<GlyphKey> keys = KeysOf(layout, glyphs);
+    std::vector<GlyphKey> keys = KeysOf(layout, glyphs);
+    const auto unitsPerPixel = [&](size_t i) {
+        const float magnified = static_cast<float>(WantedPixelSize(layout, glyphs[i])) / keys[i].pixelSize;
+        return magnified / layout.Style().pixelsPerUnit;
+    };
+    if (outline)
+        for (size_t i = 0; i < keys.size(); ++i)
+            keys[i].outline = GlyphOutline::Of(outline.shape, outline.reach / unitsPerPixel(i), outline.opacity);
     Request(keys);
 
     result.vertices.clear();
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const TextGlyph& glyph = glyphs[i];
-        const AtlasGlyph* drawn = plain.atlas.Find(keys[i]);
+        const Page& page = PageOf(keys[i]);
+        const AtlasGlyph* drawn = page.atlas.Find(keys[i]);
         if (!drawn || drawn->box.width == 0) continue;
-        const float magnified = static_cast<float>(WantedPixelSize(layout, glyph)) / keys[i].pixelSize;
-        const float scale = magnified / layout.Style().pixelsPerUnit;
+        const float scale = unitsPerPixel(i);
         const Vector2 pen = layout.PenOf(glyph.character) + glyph.offset;
-        AddQuad(result.vertices, pen + drawn->box.Min() * scale, pen + drawn->box.Max() * scale, UvOf(plain, *drawn),
+        const Rect box = ReachedBy(*drawn, keys[i].outline);
+        AddQuad(result.vertices, pen + box.Min() * scale, pen + box.Max() * scale, PartOf(page, *drawn, box),
                 layout.Characters()[glyph.character].color);
     }
 }
@@ -140,6 +155,12 @@ GlyphKey Font::KeyOf(char32_t character, int pixelSize, FontStyle style, GlyphOu
     const Typeface& source = face->FaceFor(character);
     return {&source, source.GlyphOf(character), std::clamp(pixelSize, 1, static_cast<int>(kLargestFontSize)), style,
             outline};
+}
+
+Rect Font::PartOf(const Page& page, const AtlasGlyph& glyph, Rect part) {
+    const auto side = static_cast<float>(page.atlas.Side());
+    const Vector2 min = glyph.place.Min() + part.Min() - glyph.box.Min();
+    return Rect::Between(min / side, (min + part.Size()) / side);
 }
 
 Rect Font::UvOf(const Page& page, const AtlasGlyph& glyph) {

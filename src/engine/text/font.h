@@ -45,8 +45,8 @@ public:
     TextLayout Lay(std::string_view text, const TextStyle& style, Rect area = {}) const;
 
     /// Requests the layout's glyphs and overwrites `result` with their quads. No listener to `Rebuilt` may change the
-    /// layout meanwhile.
-    void BuildVertices(const TextLayout& layout, TextVertices& result);
+    /// layout meanwhile. Outlined glyphs are of the atlas of outlined glyphs, and their quads take in the outline.
+    void BuildVertices(const TextLayout& layout, TextVertices& result, TextOutline outline = {});
 
     /// Glyphs with an outline go to the atlas of outlined glyphs.
     void RequestCharacters(std::u32string_view characters, int pixelSize, FontStyle style, GlyphOutline outline = {});
@@ -77,6 +77,7 @@ private:
     Page& PageOf(const GlyphKey& key) { return key.outline ? outlined : plain; }
     const Page& PageOf(const GlyphKey& key) const { return key.outline ? outlined : plain; }
     static Rect UvOf(const Page& page, const AtlasGlyph& glyph);
+    static Rect PartOf(const Page& page, const AtlasGlyph& glyph, Rect part);
     void Request(std::span<const GlyphKey> keys);
     static bool AddAll(Page& page, std::span<const GlyphKey> keys);
     static void Upload(Page& page);

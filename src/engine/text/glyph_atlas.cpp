@@ -22,8 +22,8 @@ Rect RectOf(int x, int y, int width, int height) {
 
 size_t GlyphKey::Hash::operator()(const GlyphKey& key) const noexcept {
     const size_t variant = static_cast<size_t>(key.pixelSize) << 2 | static_cast<size_t>(key.style);
-    const size_t outline = static_cast<size_t>(key.outline.shape) << 32 ^ static_cast<size_t>(key.outline.x) << 40 ^
-                           static_cast<size_t>(key.outline.y) << 52;
+    const size_t outline = static_cast<size_t>(key.outline.shape) << 32 ^ static_cast<size_t>(key.outline.x) << 36 ^
+                           static_cast<size_t>(key.outline.y) << 48 ^ static_cast<size_t>(key.outline.opacity) << 56;
     return reinterpret_cast<size_t>(key.face) ^ (variant << 16 | key.id) ^ outline;
 }
 

@@ -43,8 +43,8 @@ char ToByte(float coverage) {
 
 }  // namespace
 
-GlyphOutline GlyphOutline::Of(OutlineShape shape, Vector2 reach) {
-    return {shape, InSixteenths(reach.x), InSixteenths(reach.y)};
+GlyphOutline GlyphOutline::Of(OutlineShape shape, Vector2 reach, uint8_t opacity) {
+    return {shape, InSixteenths(reach.x), InSixteenths(reach.y), opacity};
 }
 
 Vector2 GlyphOutline::Margin() const {
@@ -82,12 +82,13 @@ GlyphImage Outlined(const GlyphImage& glyph, GlyphOutline outline) {
 
     const Coverage coverage(glyph);
     const std::vector<Vector2> offsets = outline.Offsets();
+    const float opacity = outline.opacity / 255.0f;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const Vector2 place(x - marginX, y - marginY);
             // Each copy covers a share of what the copies before it left showing.
             float showing = 1;
-            for (const Vector2& offset : offsets) showing *= 1 - coverage.At(place - offset);
+            for (const Vector2& offset : offsets) showing *= 1 - opacity * coverage.At(place - offset);
             char* pixel = &image.coverage[(size_t(y) * image.width + x) * 2];
             pixel[0] = ToByte(coverage.Pixel(x - marginX, y - marginY));
             pixel[1] = ToByte(1 - showing);
