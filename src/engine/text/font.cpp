@@ -91,7 +91,7 @@ TextLayout Font::Lay(std::string_view text, const TextStyle& style, Rect area) c
     return {face, text, style, area};
 }
 
-void Font::BuildVertices(const TextLayout& layout, TextVertices& result, TextOutline outline) {
+void Font::BuildVertices(const TextLayout& layout, TextVertices& result, const TextOutline& outline) {
     const std::span<const TextGlyph> glyphs = ShownGlyphs(layout);
     std::vector<GlyphKey> keys = KeysOf(layout, glyphs);
     const auto unitsPerPixel = [&](size_t i) {

@@ -46,7 +46,7 @@ public:
 
     /// Requests the layout's glyphs and overwrites `result` with their quads. No listener to `Rebuilt` may change the
     /// layout meanwhile. Outlined glyphs are of the atlas of outlined glyphs, and their quads take in the outline.
-    void BuildVertices(const TextLayout& layout, TextVertices& result, TextOutline outline = {});
+    void BuildVertices(const TextLayout& layout, TextVertices& result, const TextOutline& outline = {});
 
     /// Glyphs with an outline go to the atlas of outlined glyphs.
     void RequestCharacters(std::u32string_view characters, int pixelSize, FontStyle style, GlyphOutline outline = {});
