@@ -29,18 +29,23 @@ struct BoundPoint {
     LuaMachine lua{{}};
 };
 
-/// The time is for one statement, its share of the loop included.
-void FromLua(benchmark::State& state, const char* statement) {
+/// The time is for one statement, its share of the loop included. Without the compiler, Lua interprets every line,
+/// and a call into C costs what it costs from a compiled loop.
+void FromLua(benchmark::State& state, const char* statement, bool compiled) {
     constexpr int kBatch = 100'000;
     BoundPoint bound;
+    if (!compiled) bound.lua.Load("jit.off()", "jit").Call();
     const auto loop =
         bound.lua.Load(fmt::format("local o, n = ... local s = 0 for i = 1, n do {} end", statement), "loop");
     Point& point = SceneObject::New("point").AddComponent<Point>();
     while (state.KeepRunningBatch(kBatch)) loop.Call(point, kBatch);
 }
-BENCHMARK_CAPTURE(FromLua, method, "o:SetPos(i, 2, 3)");
-BENCHMARK_CAPTURE(FromLua, property_read, "s = s + o.y");
-BENCHMARK_CAPTURE(FromLua, property_write, "o.y = i");
+BENCHMARK_CAPTURE(FromLua, method, "o:SetPos(i, 2, 3)", true);
+BENCHMARK_CAPTURE(FromLua, property_read, "s = s + o.y", true);
+BENCHMARK_CAPTURE(FromLua, property_write, "o.y = i", true);
+BENCHMARK_CAPTURE(FromLua, method_jit_off, "o:SetPos(i, 2, 3)", false);
+BENCHMARK_CAPTURE(FromLua, property_read_jit_off, "s = s + o.y", false);
+BENCHMARK_CAPTURE(FromLua, property_write_jit_off, "o.y = i", false);
 
 void IntoLua(benchmark::State& state) {
     BoundPoint bound;

@@ -29,7 +29,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Separate segments, because mold 1.10 may put an empty thread-local section in the page before the writable
+    # segment, and the loader then fails to protect that page and refuses to start the program.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 # With relative paths in the key, every clone and worktree shares one cache.

@@ -399,8 +399,6 @@ CanvasMode = {
 CanvasScaler = {}
 
 ---@class CellGroup : Lane
----@field items List<LoopScrollItem>
----@field index integer
 CellGroup = {}
 
 ---@class CellList : LoopList
@@ -427,6 +425,9 @@ Circle = {}
 ---@field Remove fun(self: ColorDictionary, key: string): boolean
 ---@field Clear fun(self: ColorDictionary)
 ColorDictionary = {}
+
+---@class ColumnItem : CellGroup
+ColumnItem = {}
 
 ---@class Component : Object
 ---@field enabled boolean
@@ -1470,6 +1471,10 @@ Material = {}
 ---@field size Vector3
 Mesh = {}
 
+---@class MeshBuilder
+---@field vertices List<UIVertex>
+---@field indices List<integer>
+
 ---@class MeshFile
 ---@field positions List<Vector3>
 ---@field normals List<Vector3>
@@ -1498,6 +1503,22 @@ MeshRenderer = {}
 ---@field CallFunction1 fun(functionName: string, args?: List<any>): string
 ---@field GetInternetReachability fun(functionName: string): NetworkReachability
 ---@field VantorSDKRequestDynamicPermissions fun()
+---@field GetChannel fun(): string
+---@field HttpDnsGetIP fun(domain: string): string
+---@field GetIMEIOrIDFA fun(): string
+---@field GetCpuInfo fun(): string
+---@field GetMobileName fun(): string
+---@field GetsystemMemorySize fun(): integer
+---@field GetOperatingSystem fun(): string
+---@field GetEnvironmentTickCount fun(): integer
+---@field GetOAIDFromVexo fun(): string
+---@field GetPlatofrmID fun(): integer
+---@field GetNotchScreenSize fun(): number
+---@field CopyLuaFile fun(zipVersionFile: ZipVersionFile, item: ZipVersionFileObject, oldPath: string, newPath: string, bIsOverride: boolean, isLocal: boolean): boolean
+---@field ReadByteFormStreampath fun(path: string): string
+---@field UnZipFile fun(zipFile: string, newPath: string, bIsOverride: boolean)
+---@field UnLZMA fun(zipFile: string, newPath: string, bIsOverride: boolean)
+---@field InstallAPK fun(apkPath: string)
 ---@field installApp fun(path: string)
 ---@field GetAPPVersion fun(): string
 ---@field GetFilesDir fun(): string
@@ -1514,7 +1535,6 @@ MeshRenderer = {}
 ---@field GetNetworkType fun(): string
 ---@field Quit fun()
 ---@field CheckPermissionsNeedObtain fun()
----@field GetChannel fun(): string
 ---@field GetDeviceBrand fun(): string
 ---@field GetSafeInset fun(): string
 ---@field HWGetNotchSize fun(): integer
@@ -1528,22 +1548,7 @@ MeshRenderer = {}
 ---@field HttpDnsInit fun(appID: string, debug: boolean, timeout: integer)
 ---@field HttpDnsInit fun(appID: string, dnsid: integer, dnskey: string, debug: boolean, timeout: integer)
 ---@field HttpDnsSetOpenID fun(openID: string): boolean
----@field HttpDnsGetIP fun(domain: string): string
----@field GetIMEIOrIDFA fun(): string
----@field GetCpuInfo fun(): string
----@field GetMobileName fun(): string
----@field GetsystemMemorySize fun(): integer
----@field GetOperatingSystem fun(): string
----@field GetEnvironmentTickCount fun(): integer
----@field GetOAIDFromVexo fun(): string
----@field GetPlatofrmID fun(): integer
----@field GetNotchScreenSize fun(): number
----@field CopyLuaFile fun(zipVersionFile: ZipVersionFile, item: ZipVersionFileObject, oldPath: string, newPath: string, bIsOverride: boolean, isLocal: boolean): boolean
----@field ReadByteFormStreampath fun(path: string): string
 ---@field CopyFile fun(oldPath: string, newPath: string, bIsOverride: boolean)
----@field UnZipFile fun(zipFile: string, newPath: string, bIsOverride: boolean)
----@field UnLZMA fun(zipFile: string, newPath: string, bIsOverride: boolean)
----@field InstallAPK fun(apkPath: string)
 ---@field KRVUpdateInit fun(channel: string)
 ---@field KRVUpdateDestroy fun()
 ---@field KRVInitCustom fun()
@@ -1895,6 +1900,17 @@ RichTextInterface = {}
 ---@field Init fun(self: RingList)
 RingList = {}
 
+---@class RowItem : CellGroup
+---@field obj SceneObject
+---@field childCount integer
+---@field row_index integer
+---@field items List<LoopScrollItem>
+---@field ItemInitHandle fun(a: LoopScrollItem)
+---@field ItemEnableHandle fun(a: LoopScrollItem)
+---@field ItemReflashHandle fun(a: LoopScrollItem)
+---@field ItemDisableHandle fun(a: LoopScrollItem)
+RowItem = {}
+
 ---@class SDKAndroid : Component
 
 ---@class SDKRoot : HostObject
@@ -2217,6 +2233,7 @@ ScrollPageViewCell = {}
 ScrollPageViewCellDoubleClick = {}
 
 ---@class ScrollPageViewCellSingleClick : ScrollPageViewCell
+---@field triggerTime number
 
 ---@class ScrollPageViewEditor : Component
 ---@field Init fun(self: ScrollPageViewEditor, luatablePath: string, controller?: table, count: integer)
@@ -2935,6 +2952,13 @@ UISpriteAutoAnimation2D = {}
 ---@class UIToggleBindingEvent : BindingEvent
 UIToggleBindingEvent = {}
 
+---@class UIVertex
+---@field position Vector3
+---@field color Color
+---@field uv0 Vector2
+---@field uv1 Vector2
+---@field normal Vector3
+
 ---@class UIVertexOptimize : MeshModifier
 UIVertexOptimize = {}
 
@@ -2993,6 +3017,7 @@ VersionMap = {}
 VersionTable = {}
 
 ---@class VertIndexAsUV1 : MeshModifier
+---@field ModifyMesh fun(self: VertIndexAsUV1, mesh: MeshBuilder): MeshBuilder
 VertIndexAsUV1 = {}
 
 ---@enum VerticalAlignment

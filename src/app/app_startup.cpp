@@ -1,7 +1,9 @@
 #include "app/app_startup.h"
 
+#include "app/windows/debug_console.h"
 #include "app/windows/ui_loading_temp.h"
 #include "base/interrupt.h"
+#include "base/limits.h"
 #include "core/config/app_config.h"
 #include "core/config/config.h"
 #include "core/config/log_mode.h"
@@ -48,6 +50,7 @@ bool IsRestarting() {
 }  // namespace
 
 void APPStartup::Awake() {
+    scriptStart.begun = true;
     Destroy(Instance);
     Destroy(Owner().GetComponent<FuGuMap>());
     Instance = this;
@@ -75,7 +78,8 @@ void APPStartup::CheakUpdate() {
     // A late request must not bring the window back over a running game.
     if (!hasRemoteConfig) UILoadingTemp::SetProgress("版本检查", "", 0.1f, true);
     const std::string url = fmt::format("{}?v={}", editorUrl, Tool::MinuteStamp());
-    Service<HttpClient>().Get({.url = url}, [url, self = Ref(this)](const HttpResponse& response) {
+    const HttpRequest request{.url = url, .stallTimeout = Limits::Current().stallSeconds};
+    Service<HttpClient>().Get(request, [url, self = Ref(this)](const HttpResponse& response) {
         if (self) self->Guard([&] { self->O_completed(url, response); });
     });
 }
@@ -130,6 +134,17 @@ void APPStartup::OnVersionCheakFinish() {
 }
 
 void APPStartup::StartupLua() {
+    std::vector<std::string> errors;
+    {
+        const LogListener listener([&](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Error) errors.emplace_back(text);
+        });
+        Guarded([&] { RunRootTable(); });
+    }
+    if (!errors.empty()) ShowStartFailure(errors);
+}
+
+void APPStartup::RunRootTable() {
     // What went wrong in "Main.lua" has been logged, and the rest would only fail for want of it.
     if (&Owner().AddComponent<MyLuaClient>() != MyLuaClient::Instance) return;
     const LuaMachine& lua = MyLuaClient::Machine();
@@ -141,7 +156,16 @@ void APPStartup::StartupLua() {
         gameAppLua.RawSet(MyConstDataName::TRANSFORM, GetTransform());
         gameAppLua.RawSet(MyConstDataName::SCENEOBJECT, Owner());
     }
+    scriptStart.reached = static_cast<bool>(gameAppLua);
     Timed("运行StartUp耗时-->", [] { LuaTableExtend::CallSelf(gameAppLua, "StartUp"); });
+}
+
+/// Nothing else on the screen would say why the game does not go on: the debug console opens with the errors.
+void APPStartup::ShowStartFailure(const std::vector<std::string>& errors) {
+    if (scriptStart.failure.empty()) scriptStart.failure = errors.front();
+    CreateDebugConsole();
+    if (!debugConsoleGO) return;
+    if (DebugConsole* console = debugConsoleGO->GetComponent<DebugConsole>()) console->Open(errors);
 }
 
 void APPStartup::CreateDebugConsole() {

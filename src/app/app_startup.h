@@ -7,6 +7,13 @@
 
 namespace tamrel {
 
+/// How far the scripts got, for a run that ends before they have started.
+struct ScriptStart {
+    bool begun = false;    ///< A start-up component has woken.
+    bool reached = false;  ///< The root table's "StartUp" has been called.
+    std::string failure;   ///< The first error that starting the scripts logged.
+};
+
 /// Takes the client from the scene "Main" to a running game: local and remote configuration, the updates, and the
 /// scripts' root table, to which it then hands every frame and the app's events. A soft restart makes a new one.
 class APPStartup : public Component {
@@ -29,6 +36,8 @@ public:
     void RestartGame();
     void RestartSelectRole();
 
+    static inline ScriptStart scriptStart;
+
 private:
     void Awake() override;
     void Start() override;
@@ -43,6 +52,8 @@ private:
     void UpdateResources();
     void OnVersionCheakFinish();
     void StartupLua();
+    void RunRootTable();
+    static void ShowStartFailure(const std::vector<std::string>& errors);
     static void CreateDebugConsole();
     static void CheckLandScape();
 

@@ -1,3 +1,4 @@
+#include "app/app_startup.h"
 #include "app/command_line.h"
 #include "app/game_start.h"
 #include "app/wiring.h"
@@ -16,14 +17,31 @@ int Edit(const RunOptions& options) {
     return RunMainLoop(runtime.engine, options.pacing);
 }
 
-int Run(const RunOptions& options) {
-    HandleSignals();
-    if (options.edit) return Edit(options);
-    MakeFolders(options.runtime.dataFolder);
+int Play(const RunOptions& options) {
     Runtime runtime(options.runtime);
     WireFramework(runtime.engine, options.appFolder, options.runtime.dataFolder);
     Service<Scenes>().Load(options.scene.empty() ? GameStart::FirstScene() : options.scene);
     return RunMainLoop(runtime.engine, options.pacing);
+}
+
+/// A run that was given a number of frames may end before the game has started, and should not look as if it had.
+void SayWhetherTheScriptsStarted(const LoopOptions& pacing) {
+    const ScriptStart& start = APPStartup::scriptStart;
+    if (!pacing.frames || !start.begun || (start.reached && start.failure.empty())) return;
+    const std::string why = start.failure.empty() ? "" : ": " + start.failure.substr(0, start.failure.find('\n'));
+    if (start.reached)
+        LogWarning("the scripts failed in their start{}", why);
+    else
+        LogWarning("the scripts did not reach \"StartUp\" within {} frames{}", *pacing.frames, why);
+}
+
+int Run(const RunOptions& options) {
+    HandleSignals();
+    if (options.edit) return Edit(options);
+    MakeFolders(options.runtime.dataFolder);
+    const int exitCode = Play(options);
+    SayWhetherTheScriptsStarted(options.pacing);
+    return exitCode;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <libdeflate.h>
 
 #include "base/error.h"
+#include "base/limits.h"
 
 namespace tamrel {
 
@@ -20,8 +21,9 @@ Bytes Compress(ByteView bytes, int level) {
 Bytes Decompress(ByteView stream, size_t limit) {
     const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> decompressor(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-    // A zlib stream does not state its unpacked size, so guess and grow.
-    for (size_t guess = std::max<size_t>(stream.size() * 4, 16 << 10);; guess *= 4) {
+    // A zlib stream does not state its unpacked size, so guess and grow. Each guess is let go before the next is made,
+    // so that no more than the limit is ever held.
+    for (size_t guess = std::max<size_t>(stream.size() * 4, 16 << 10);; guess = guess > limit / 4 ? limit : guess * 4) {
         Bytes bytes(std::min(guess, limit), '\0');
         size_t size = 0;
         const auto result = libdeflate_zlib_decompress(decompressor.get(), stream.data(), stream.size(), bytes.data(),
@@ -31,8 +33,12 @@ Bytes Decompress(ByteView stream, size_t limit) {
             return bytes;
         }
         if (result != LIBDEFLATE_INSUFFICIENT_SPACE) throw Error("the compressed data is damaged");
-        if (guess >= limit) throw Error("the compressed data unpacks to more than {} bytes", limit);
+        if (bytes.size() == limit) throw Error("the compressed data unpacks to more than its limit of {} bytes", limit);
     }
+}
+
+Bytes Decompress(ByteView stream) {
+    return Decompress(stream, Limits::Current().unpackedBytes);
 }
 
 }  // namespace tamrel

@@ -27,11 +27,12 @@ Bytes WriteFrame(const GameFrame& frame) {
         .Finish();
 }
 
-std::optional<GameFrame> TakeFrame(ByteView& bytes) {
+std::optional<GameFrame> TakeFrame(ByteView& bytes, size_t maxLength) {
     constexpr size_t kHeaderSize = GameFrame::kHeaderSize;
     if (bytes.size() < kHeaderSize) return std::nullopt;
     const auto length = NumberAt<int32_t>(bytes, 0);
-    if (std::cmp_less(length, kHeaderSize)) throw BadFrameLength(length, bytes.substr(0, kHeaderSize));
+    if (std::cmp_less(length, kHeaderSize) || std::cmp_greater(length, maxLength))
+        throw BadFrameLength(length, maxLength, bytes.substr(0, kHeaderSize));
     if (std::cmp_greater(length, bytes.size())) return std::nullopt;
 
     const ByteView whole = bytes.substr(0, length);
@@ -41,7 +42,8 @@ std::optional<GameFrame> TakeFrame(ByteView& bytes) {
 
 void FrameCutter::Feed(ByteView bytes, Taker take) {
     ByteView rest = held.append(bytes);
-    while (const auto frame = TakeFrame(rest)) take(*frame, {rest.data() - frame->Length(), frame->Length()});
+    while (const auto frame = TakeFrame(rest, maxLength))
+        take(*frame, {rest.data() - frame->Length(), frame->Length()});
     held.erase(0, held.size() - rest.size());
 }
 

@@ -21,6 +21,10 @@ LibraryManifest LibraryManifest::ByteToDic(ByteView data) {
     return manifest;
 }
 
+int64_t LibraryManifest::VersionOf(ByteView data) {
+    return ByteReader(data).Read<int64_t>();
+}
+
 Bytes LibraryManifest::Write() const {
     ByteWriter writer;
     writer.Write<int64_t>(version).WriteCount(entries.size());

@@ -33,6 +33,9 @@ struct LibraryManifest {
 
     /// A count below 1 means no entries.
     static LibraryManifest ByteToDic(ByteView data);
+
+    /// Reads no further than the version, so that a manifest which is not newer need not be sound beyond it.
+    static int64_t VersionOf(ByteView data);
     Bytes Write() const;
 
     const MyDownLoadFileInfo* Find(std::string_view fileName) const;

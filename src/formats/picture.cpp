@@ -7,6 +7,7 @@
 #include <turbojpeg.h>
 
 #include "base/error.h"
+#include "base/limits.h"
 #include "base/scope_exit.h"
 
 namespace tamrel {
@@ -18,7 +19,7 @@ constexpr ByteView kJpegSignature = "\xFF\xD8";
 /// Makes room for the pixels that a header claims, unless a file of that length cannot hold them. At best, deflate
 /// packs 1032 bytes of 8 pixels into a byte, and JPEG far fewer.
 Picture PictureClaimedBy(ByteView file, int64_t width, int64_t height) {
-    RequirePictureSize(width, height);
+    AnnouncedPictureBytes(width, height, sizeof(Color32));
     if (width * height > std::ssize(file) * 1032 * 8)
         throw Error("{} bytes cannot hold a picture of {}x{} pixels", file.size(), width, height);
     return {int(width), int(height)};
@@ -62,6 +63,17 @@ Picture DecodeJpeg(ByteView file) {
 void RequirePictureSize(int64_t width, int64_t height) {
     if (std::min(width, height) < 1 || std::max(width, height) > kMaxPictureSide)
         throw Error("each side must be from 1 to {} pixels, got {}x{}", kMaxPictureSide, width, height);
+}
+
+size_t AnnouncedPictureBytes(int64_t width, int64_t height, size_t bytesPerPixel) {
+    const int64_t limit = Limits::Current().pictureSide;
+    if (std::min(width, height) < 1 || std::max(width, height) > limit)
+        throw Error("a picture of {}x{} pixels is outside the limit of 1 to {} pixels a side", width, height, limit);
+    size_t bytes = 0;
+    if (__builtin_mul_overflow(size_t(width), size_t(height), &bytes) ||
+        __builtin_mul_overflow(bytes, bytesPerPixel, &bytes))
+        throw Error("a picture of {}x{} pixels has more bytes than can be counted", width, height);
+    return bytes;
 }
 
 Picture::Picture(int width, int height, Color32 fill) : width(width), height(height) {

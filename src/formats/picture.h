@@ -13,6 +13,10 @@ constexpr int kMaxPictureSide = 16384;
 /// Fails unless both sides are from 1 to `kMaxPictureSide`.
 void RequirePictureSize(int64_t width, int64_t height);
 
+/// The bytes of a picture that a file announces, at so many a pixel. Fails, before anything is allocated for it, unless
+/// both sides are from 1 to `Limits::pictureSide` and the bytes can be counted.
+size_t AnnouncedPictureBytes(int64_t width, int64_t height, size_t bytesPerPixel);
+
 /// Pixels in memory, in rows from the bottom up.
 struct Picture {
     Picture() = default;

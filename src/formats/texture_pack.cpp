@@ -65,9 +65,8 @@ PackEntry PackEntry::Read(ByteView bytes) {
     PackEntry entry;
     for (int32_t* field : {&entry.offsetX, &entry.offsetY, &entry.width, &entry.height, &entry.format})
         *field = reader.Read<int32_t>();
-    RequirePictureSize(entry.width, entry.height);
-    const size_t size = size_t(entry.width) * entry.height * BytesPerPixel(entry.format);
-    entry.pixels = Decompress(reader.ReadInt32String(), std::min(size, kMaxUnpackedSize));
+    const size_t size = AnnouncedPictureBytes(entry.width, entry.height, BytesPerPixel(entry.format));
+    entry.pixels = Decompress(reader.ReadInt32String(), size);
     if (entry.pixels.size() != size)
         throw Error("{}x{} pixels take {} bytes, got {}", entry.width, entry.height, size, entry.pixels.size());
     return entry;

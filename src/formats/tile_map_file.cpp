@@ -2,6 +2,7 @@
 
 #include "base/compression.h"
 #include "base/error.h"
+#include "base/limits.h"
 #include "formats/byte_reader.h"
 #include "formats/byte_writer.h"
 
@@ -28,8 +29,17 @@ TileMap::Size TileMap::SizeOf(ByteView file) {
     return {reader.Read<uint16_t>(), reader.Read<uint16_t>()};
 }
 
-TileMap::TileMap(ByteView file) : size(SizeOf(file)), records(Decompress(file.substr(kHeaderSize))) {
-    if (records.size() < TileRecord::kSize * size.width * size.height)
+/// The header announces the size, and the size the records: the most that the block may unpack to. As a header of
+/// two uint16 could announce gigabytes, the setting for unannounced streams bounds it too.
+size_t TileMap::RecordBytes(Size size) {
+    const size_t bytes = TileRecord::kSize * size.width * size.height, limit = Limits::Current().unpackedBytes;
+    if (bytes > limit)
+        throw Error("{} x {} tiles take {} bytes, more than the limit of {}", size.width, size.height, bytes, limit);
+    return bytes;
+}
+
+TileMap::TileMap(ByteView file) : size(SizeOf(file)), records(Decompress(file.substr(kHeaderSize), RecordBytes(size))) {
+    if (records.size() < RecordBytes(size))
         throw Error("{} bytes are too few for {} x {} tiles", records.size(), size.width, size.height);
 }
 

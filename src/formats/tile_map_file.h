@@ -45,7 +45,7 @@ public:
     /// Reads only the header, which costs nothing.
     static Size SizeOf(ByteView file);
 
-    /// Fails when the block is damaged or too short for the size.
+    /// Fails when the block is damaged, or unpacks to other than the records of the size.
     explicit TileMap(ByteView file);
 
     /// `records` runs column after column.
@@ -57,6 +57,8 @@ public:
     const Size size;
 
 private:
+    static size_t RecordBytes(Size size);
+
     Bytes records;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/host/device.h"
 #include "engine/scene/scenes.h"
+#include "formats/walkability.h"
 #include "resources/audio/audio_system.h"
 #include "resources/pools/engine_pool_mgr.h"
 #include "resources/update/packet_down_load_mgr.h"
@@ -71,11 +72,12 @@ void BigWorld::GetSceneInfo(int mapId) {
     FuGuMap::Instance().LoadMap(mapId);
 }
 
-void BigWorld::GetMapGrid(int mapId, int width) {
-    const std::string name = fmt::format("Byte/map/{}", mapId);
-    const std::optional<Bytes> cells = PacketDownLoadMgr::LoadByte(name, ".bytes", true);
-    if (!cells) throw Error("{}.bytes is missing or damaged", name);
-    MapGrid::Instance().RestMapGrid(width, mapId, *cells);
+void BigWorld::GetMapGrid(int mapId, int width, int height) {
+    const std::string name = fmt::format("Byte/map/{}.bytes", mapId);
+    const std::optional<Bytes> file = PacketDownLoadMgr::LoadByte(name, "", false);
+    if (!file) throw Error("{} is missing", name);
+    MapGrid::Instance().RestMapGrid(width, mapId,
+                                    Within(name, [&] { return UnpackWalkability(*file, width, height); }));
 }
 
 void BigWorld::StartLoadScene(const std::shared_ptr<SceneInfo>& record) {

@@ -41,8 +41,9 @@ public:
     /// Starts loading a map's tiles.
     static void GetSceneInfo(int mapId);
 
-    /// Loads a map's walkability. `width` is in pixels.
-    static void GetMapGrid(int mapId, int width);
+    /// Loads a map's walkability. `width` and `height` are in pixels; a height of 0 is not known. The file unpacks to
+    /// no more than the map's cells, so that no file makes this take longer than a map of that size would.
+    static void GetMapGrid(int mapId, int width, int height);
 
     std::shared_ptr<SceneInfo> sceneInfo;
 

@@ -17,7 +17,9 @@ namespace {
 using Record = std::shared_ptr<SceneInfo>;
 
 void RegisterBigWorld(Registry& types) {
-    const auto loadGrid = [](BigWorld&, int mapId, bool, int width, int) { BigWorld::GetMapGrid(mapId, width); };
+    const auto loadGrid = [](BigWorld&, int mapId, bool, int width, int height) {
+        BigWorld::GetMapGrid(mapId, width, height);
+    };
     types.Class<PointData>("PointData").Constructor<>();
     types.Class<SceneInfo>("SceneInfo").HiddenFromScripts();
     types.Class<BigWorld>("BigWorld")

@@ -1,4 +1,6 @@
 #include "app/app_fixture.h"
+#include "app/windows/debug_console.h"
+#include "base/limits.h"
 #include "core/game_root.h"
 #include "core/lua/my_lua_client.h"
 #include "engine/io/preferences.h"
@@ -46,6 +48,22 @@ TEST_F(StartUp, AsksForTheConfigurationUntilACopyOfItHasCome) {
     EXPECT_EQ(server.Count("/config.ini"), 22u);
 }
 
+TEST_F(StartUp, AsksAgainForAConfigurationOfWhichNothingArrivesForAWhile) {
+    Service<Preferences>().SetString("HASLOGIN", "1");
+    server.Fail("/config.ini", {.stall = true}, 2);
+    Publish();
+    Launch();
+    for (const size_t asked : {1u, 2u}) {
+        StepUntil([&] { return server.Count("/config.ini") == asked; });
+        Step(1, Limits::Current().stallSeconds - 0.1);
+        EXPECT_EQ(server.Count("/config.ini"), asked);
+        Step(1, 0.2);
+    }
+    StepUntilLogged("heard StartUp");
+    EXPECT_EQ(server.Count("/config.ini"), 3u);
+    EXPECT_EQ(ClaimLogged("+错误或者不存在+"), 2);
+}
+
 TEST_F(StartUp, StopsAskingForTheConfigurationWhenTheAppQuits) {
     server.Fail("/config.ini", {.status = 503}, HttpServer::kAlways);
     Publish();
@@ -91,6 +109,14 @@ TEST_P(StartUpWith, AMistakeSaysWhereItIsAndGoesNoFurther) {
     Step(3);
     EXPECT_EQ(ClaimLogged(GetParam().message), 1);
     EXPECT_THAT(LogEntriesWith("heard"), IsEmpty());
+    if (file.ends_with(".json")) return;
+    // Nothing else on the screen would tell a person why the game stops at its loading window.
+    const Ref<SceneObject> console = SceneObject::Find("debug_console");
+    ASSERT_TRUE(console) << "a mistake in a script opens the debug console";
+    const DebugConsole& shown = *console->GetComponent<DebugConsole>();
+    EXPECT_TRUE(shown.panel->ActiveSelf());
+    EXPECT_THAT(shown.lines->GetText(), HasSubstr(GetParam().message));
+    EXPECT_THAT(LogEntriesWith(GetParam().message), Each(StartsWith(GetParam().file)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

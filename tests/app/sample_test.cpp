@@ -92,7 +92,8 @@ TEST(Sample, PlaysItsTourThroughLinksThatStallCutAndReset) {
     CheckTour(log, folder / "run",
               " E http://127.0.0.1:[0-9]+/[^ ]*: ((Recv|Send) failure: Connection reset by peer|Failed to connect .*"
               "|transfer closed with [0-9]+ bytes remaining to read|Empty reply from server|Weird server reply"
-              "|Received HTTP/0.9 when not allowed)$");
+              "|Received HTTP/0.9 when not allowed|getpeername\\(\\) failed with errno 107: Transport endpoint is not "
+              "connected)$");
 }
 
 TEST(Sample, ServesByteRangesThatEndWithTheFile) {

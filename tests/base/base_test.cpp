@@ -4,9 +4,12 @@
 #include "base/event.h"
 #include "base/file.h"
 #include "base/geometry.h"
+#include "base/limits.h"
 #include "base/path.h"
 #include "base/utf8.h"
 #include "support/expect.h"
+#include "support/hostile_files.h"
+#include "support/resident_memory.h"
 #include "support/temp_folder.h"
 
 namespace tamrel {
@@ -50,11 +53,25 @@ TEST(Base64, RoundTripsAndRefusesWhatIsNot) {
         EXPECT_EQ(FromBase64(text), std::nullopt) << text;
 }
 
-TEST(Compression, GrowsToItsLimitAndNoFurther) {
-    const Bytes bytes(1 << 20, 'x'), stream = Compress(bytes);
-    EXPECT_EQ(Decompress(stream, bytes.size()), bytes);
-    EXPECT_FAILS(Decompress(stream, bytes.size() - 1), "more than");
+TEST(Compression, UnpacksUpToItsLimitAndNotAByteMore) {
+    for (const size_t size : {1, 300, 16 << 10, (16 << 10) + 1, 5'000'000}) {
+        const Bytes stream = PackedZeros(size);
+        EXPECT_EQ(Decompress(stream, size), Bytes(size, '\0')) << size;
+        EXPECT_FAILS(Decompress(stream, size - 1), fmt::format("more than its limit of {} bytes", size - 1));
+    }
+    EXPECT_EQ(Decompress(PackedZeros(0), 0), "");
     EXPECT_FAILS(Decompress("not compressed"), "damaged");
+}
+
+TEST(Compression, RefusesAStreamThatWouldUnpackToAGigabyteHoldingNoMoreThanTheLimit) {
+    const Bytes bomb = PackedZeros(size_t{1} << 30);
+    ASSERT_LT(bomb.size(), 1.1e6);
+    const size_t limit = Limits::Current().unpackedBytes;
+    const size_t peak =
+        PeakGrowthDuring([&] { EXPECT_FAILS(Decompress(bomb), fmt::format("limit of {} bytes", limit)); });
+    if (kResidentMemoryTells) {
+        EXPECT_LT(peak, limit + (4 << 20));
+    }
 }
 
 TEST(Utf8, ReplacesWhatIsInvalidAndKeepsWhatFollows) {

@@ -145,7 +145,8 @@ TEST_F(Bridge, HearsTheEventsBelowItForGoodOnceFound) {
     };
     SceneObject& middle = SceneObject::New("Middle");
     auto& clicker = SceneObject::New("Button", &middle.GetTransform()).AddComponent<Clicker>();
-    EXPECT_THROW(clicker.Click(), Error);
+    clicker.Click();
+    EXPECT_LOGGED("\"Middle/Button\" has no window to report to");
     middle.GetTransform().SetParent(&MakePooled().GetTransform());
     clicker.Click();
     middle.GetTransform().SetParent(nullptr);

@@ -1,6 +1,8 @@
 #include "formats/picture.h"
 
 #include "support/expect.h"
+#include "support/hostile_files.h"
+#include "support/resident_memory.h"
 
 namespace tamrel {
 namespace {
@@ -44,8 +46,30 @@ TEST(Pictures, ThatAreCorruptAreRefused) {
     EXPECT_FAILS(DecodePicture(jpeg.substr(0, jpeg.size() - 12)), "corrupt JPEG");
 
     Bytes huge = jpeg;
-    huge.replace(huge.find("\xFF\xC0") + 5, 4, "\x3F\xFF\x3F\xFF");
-    EXPECT_FAILS(DecodePicture(huge), "cannot hold a picture of 16383x16383");
+    huge.replace(huge.find("\xFF\xC0") + 5, 4, "\x0F\xFF\x0F\xFF");
+    EXPECT_FAILS(DecodePicture(huge), "cannot hold a picture of 4095x4095");
+}
+
+TEST(Pictures, LargerThanTheLimitAreRefusedFromTheirHeaderAlone) {
+    Bytes jpeg = EncodeJpeg(RedUnderBlue());
+    jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, Bytes("\x40\x00\x40\x00", 4));
+    for (const Bytes& file : {PngOfZeros(16384, 16384), jpeg}) {
+        const size_t peak = PeakGrowthDuring(
+            [&] { EXPECT_FAILS(DecodePicture(file), "16384x16384 pixels is outside the limit of 1 to 4096"); });
+        if (kResidentMemoryTells) {
+            EXPECT_LT(peak, 1 << 20);
+        }
+    }
+}
+
+TEST(Pictures, AreTakenUpToTheLimitOfASide) {
+    EXPECT_EQ(DecodePicture(PngOfZeros(4096, 2)).width, 4096);
+    EXPECT_EQ(DecodePicture(PngOfZeros(1, 4096)).height, 4096);
+    for (const auto& [width, height] : {std::pair{4097, 1}, {1, 4097}})
+        EXPECT_FAILS(DecodePicture(PngOfZeros(width, height)), "outside the limit") << width << "x" << height;
+    EXPECT_EQ(AnnouncedPictureBytes(4096, 4096, 3), size_t{48} << 20);
+    EXPECT_FAILS(AnnouncedPictureBytes(4096, 4096, SIZE_MAX / 1000),
+                 "4096x4096 pixels has more bytes than can be counted");
 }
 
 }  // namespace

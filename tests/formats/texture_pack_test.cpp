@@ -6,6 +6,9 @@
 #include "base/error.h"
 #include "formats/byte_writer.h"
 #include "formats/offset_table.h"
+#include "support/expect.h"
+#include "support/hostile_files.h"
+#include "support/resident_memory.h"
 
 namespace tamrel {
 namespace {
@@ -42,6 +45,19 @@ TEST(TexturePackEntry, HasExactlyThePixelsOfItsHeader) {
     for (const Bytes& bad : {Entry(2, 3, 1, 23), Entry(2, 3, 1, 25), Entry(-2, -3, 1, 24), Entry(2, 3, 9, 24),
                              Entry(16384, 16384, 1, 4), Entry(2, 3, 1, 24).substr(0, 30), Bytes(60, '\0')})
         EXPECT_THROW(PackEntry::Read(bad), Error) << ToHex(bad);
+}
+
+TEST(TexturePackEntry, UnpacksNoMoreThanItsHeaderImplies) {
+    const Bytes bomb = PackedZeros(size_t{1} << 30);
+    const Bytes wide = Numbers({0, 0, 16384, 16384, 1, int32_t(bomb.size())}) + bomb;
+    const Bytes small = Numbers({0, 0, 64, 64, 1, int32_t(bomb.size())}) + bomb;
+    const size_t peak = PeakGrowthDuring([&] {
+        EXPECT_FAILS(PackEntry::Read(wide), "16384x16384 pixels is outside the limit of 1 to 4096");
+        EXPECT_FAILS(PackEntry::Read(small), "more than its limit of 16384 bytes");
+    });
+    if (kResidentMemoryTells) {
+        EXPECT_LT(peak, 1 << 20);
+    }
 }
 
 TEST(TexturePackProgress, KeepsTheKeysBeforeACut) {

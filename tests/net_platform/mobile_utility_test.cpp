@@ -179,5 +179,46 @@ TEST_F(AnyHost, HasAWorkerAttachedOnlyWhileItResolves) {
     EXPECT_THAT(LogEntriesWith("HttpDnsGetIP: "), SizeIs(1));
 }
 
+/// Nothing, for an operation that gives nothing.
+template <class Result, class... Args>
+auto CallWithDefaults(const HostForward<Result(Args...)>& row) {
+    if constexpr (std::is_void_v<Result>)
+        return row(std::decay_t<Args>{}...), std::monostate();
+    else
+        return row(std::decay_t<Args>{}...);
+}
+
+template <class Result, class... Args>
+Result CallWithDefaults(const ActivityForward<Result(Args...)>& row) {
+    return row(std::decay_t<Args>{}...);
+}
+
+TEST_F(AnyHost, TellsOfEachFailedForwardUnderItsOwnNameAndGivesItsDefault) {
+    RegisterNetPlatformTypes(types);
+    host.instance = std::make_shared<MethodTable>("everything");
+    host.app->Add("getAssets", [this] { return HostRef(host.app); });
+    std::apply(
+        [&](const auto&... rows) {
+            const auto check = [&]<class Row>(const Row& row) {
+                EXPECT_TRUE(RunLua<bool>(fmt::format("return type(MobileUtility.{}) == 'function'", row.name)))
+                    << row.name;
+                if constexpr (requires { row.guard; }) {
+                    EXPECT_TRUE(CallWithDefaults(row) == row.guard.fallback) << row.name;
+                    EXPECT_TRUE(std::string_view(row.guard.label).starts_with(row.name)) << row.name;
+                    EXPECT_THAT(
+                        LogEntriesWith(fmt::format("{}everything has no method \"{}\"", row.guard.label, row.method)),
+                        SizeIs(1))
+                        << row.name;
+                    EXPECT_EQ(ClaimLogged(row.guard.label), row.guard.level == LogLevel::Error) << row.name;
+                    ResetLogRecord();
+                } else {
+                    EXPECT_FAILS(CallWithDefaults(row), fmt::format("no method \"{}\"", row.method));
+                }
+            };
+            (check(rows), ...);
+        },
+        M::Forwards());
+}
+
 }  // namespace
 }  // namespace tamrel

@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "base/limits.h"
 #include "base/scope_exit.h"
 #include "link_fixture.h"
 #include "net_platform/link/date_mgr.h"
@@ -52,7 +53,7 @@ TEST_F(Socket, CarriesFramesLargerThanTheSystemsBuffers) {
 
 TEST_F(Socket, ReportsHowAConnectionEnded) {
     Connect();
-    SendLast(WriteFrame({1, 1, "bye"}) + "\x7F\xFF\xFF\xFF announced, never sent");
+    SendLast(WriteFrame({1, 1, "bye"}) + "\0\0\x10\0 announced, never sent");
     EXPECT_THAT(Hear(2), ElementsAre("OnMessage 1 1 bye", "OnServerDic 0 0"));
 
     Connect();
@@ -107,15 +108,63 @@ TEST_F(Socket, TimesOutOnceAfterAMinuteAndStillConnectsLater) {
     EXPECT_THAT(Hear(0), IsEmpty());
 }
 
-TEST_F(Socket, ClosesAtALengthBelowTheHeadersSize) {
-    for (const Bytes& length : {"\0\0\0\x09"s, "\0\0\0\0"s, "\xFF\xFF\xFF\xFE"s}) {
+TEST_F(Socket, ClosesAtALengthThatNoFrameMayHave) {
+    const struct {
+        Bytes length;
+        std::string_view error;
+    } cases[] = {{"\0\0\0\x09"s, "at least 10, got 9"},
+                 {"\0\0\0\0"s, "at least 10, got 0"},
+                 {"\xFF\xFF\xFF\xFE"s, "at least 10, got -2"},
+                 {"\x01\0\0\x01"s, "at most 16777216, got 16777217"},
+                 {"\x77\x35\x94\0"s, "at most 16777216, got 2000000000"}};
+    for (const auto& [length, error] : cases) {
         Connect();
         peer->Send(WriteFrame({1, 1, "before"}) + length + "\0\0\0\x01\0\x02"s + three);
         EXPECT_THAT(Hear(2), ElementsAre("OnMessage 1 1 before", "OnServerDic 10054 0"));
-        EXPECT_EQ(ClaimLogged("length must be at least 10"), 1);
+        EXPECT_EQ(ClaimLogged(error), 1);
         EXPECT_EQ(peer->Receive(), "");
     }
+    EXPECT_THAT(broadcasts, testing::Each(10054));
     EXPECT_EQ(LogEntriesWith("\n255     255     255     254     0     0     0     1     0     2     ").size(), 1U);
+}
+
+TEST_F(Socket, StopsReadingWhileItsQueueIsFullAndLosesNoFrame) {
+    Limits limits;
+    limits.queuedFrameBytes = 1;
+    Limits::Set(limits);
+    const ScopeExit restore([] { Limits::Set({}); });
+    RunLua(R"(
+        got, most, inTick = 0, 0, 0
+        -- A busy script, which the socket outruns by far unless it waits.
+        function hooks:OnTick()
+            inTick = 0
+            local until_ = os.clock() + 0.002
+            while os.clock() < until_ do end
+        end
+        function hooks:OnMessage(id, sequence, body)
+            assert(id == got and #body == 990, 'out of order')
+            got, inTick = got + 1, inTick + 1
+            most = math.max(most, inTick)
+        end)");
+    Connect();
+    constexpr int kFrames = 20'000;
+    std::jthread sender([&] {
+        for (int id = 0; id < kFrames; ++id) peer->Send(WriteFrame({id, 0, Bytes(990, 'x')}));
+    });
+    StepUntil([&] { return RunLua<int>("return got") == kFrames; });
+    sender.join();
+    // One receive of the socket at a time, and the frame that it ends in.
+    EXPECT_LE(RunLua<int>("return most"), 66);
+
+    // Closing does not wait for the socket's thread to find room that will never come.
+    RunLua("got = 0");
+    sender = std::jthread([&] {
+        for (int id = 0; peer->Send(WriteFrame({id, 0, Bytes(990, 'x')})); ++id) {
+        }
+    });
+    StepUntil([&] { return RunLua<int>("return got") > 0; });
+    RunLua("net:Close()");
+    sender.join();
 }
 
 TEST_F(Socket, LosesNoFrameToAnErrorInTheScript) {

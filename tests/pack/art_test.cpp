@@ -102,7 +102,7 @@ TEST_F(PackedArt, ABundleDependsOnTheAtlasesOfItsSprites) {
     Draw("atlases/Icons/sword");
     folder.Write("source/bundles/bag.bundle/sword.sprite.json", R"({"atlas": "Icons"})");
     TextMap<std::vector<std::string>> table;
-    ReadDependencyTable(PackResources(folder / "source").at("ref.ref"), table);
+    ReadDependencyTable(PackResources(folder / "source").files.at("ref.ref"), table);
     EXPECT_THAT(table["bag.tamrel"], ElementsAre("texture/atlas/icons.tamrel"));
 }
 

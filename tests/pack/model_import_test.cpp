@@ -42,7 +42,7 @@ protected:
 
     SceneObject& PackAndShow() {
         folder.Write("source/bundles/Models/bar.gltf", BendingBarGltf());
-        WriteFolder(folder / "out", PackResources(folder / "source"));
+        WriteFolder(folder / "out", PackResources(folder / "source").files);
         Bundle& bundle = Bundle::Load(folder / "out/models/bar.tamrel");
         return SceneObject::Clone(*bundle.Assets().Load<SceneObject>("bar"));
     }

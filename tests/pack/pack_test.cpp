@@ -13,7 +13,7 @@ protected:
 
     /// Where the resource of this name was put.
     std::string Packed(const std::string& name) const {
-        const int64_t version = DownloadVersionOf(PackResources(folder / "source").at(name));
+        const int64_t version = DownloadVersionOf(PackResources(folder / "source").files.at(name));
         return folder / fmt::format("out/server/{}{}", name, version);
     }
 };

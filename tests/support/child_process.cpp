@@ -1,9 +1,11 @@
 #include "support/child_process.h"
 
 #include <csignal>
+#include <fstream>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,9 +37,21 @@ void ChildProcess::Signal(int signal) {
 }
 
 std::optional<int> ChildProcess::ExitCode() {
-    if (int status = 0; !exitCode && waitpid(id, &status, WNOHANG) == id)
+    rusage usage{};
+    if (int status = 0; !exitCode && wait4(id, &status, WNOHANG, &usage) == id) {
         exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        peakKilobytes = static_cast<size_t>(usage.ru_maxrss);
+    }
     return exitCode;
+}
+
+size_t ChildProcess::PeakResidentBytes() {
+    if (!ExitCode()) {
+        std::ifstream status(fmt::format("/proc/{}/status", id));
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("VmHWM:")) peakKilobytes = std::stoul(line.substr(line.find_first_of("0123456789")));
+    }
+    return peakKilobytes << 10;
 }
 
 }  // namespace tamrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +21,13 @@ public:
     /// Nothing while it runs; 128 plus the signal when one ended it.
     std::optional<int> ExitCode();
 
+    /// The most memory that it has held resident, in bytes: so far while it runs, in all once it has ended.
+    size_t PeakResidentBytes();
+
 private:
     int id = 0;
     std::optional<int> exitCode;
+    size_t peakKilobytes = 0;
 };
 
 }  // namespace tamrel

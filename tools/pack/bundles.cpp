@@ -1,6 +1,7 @@
 #include "pack/bundles.h"
 
 #include <algorithm>
+#include <set>
 #include <span>
 
 #include <nlohmann/json.hpp>
@@ -64,6 +65,12 @@ void Import(const SourceFile& file, FileSet& entries) {
     AddFile(entries, file.name, file.bytes);
 }
 
+std::set<std::string> NamesOf(const FileSet& files) {
+    std::set<std::string> names;
+    for (const auto& [name, unused] : files) names.insert(name);
+    return names;
+}
+
 Bytes WriteBundle(std::string_view path, const FileSet& entries) {
     BundleFile bundle{path};
     for (const auto& [name, bytes] : entries) bundle.entries.push_back(EntryOfFile(name, bytes));
@@ -88,7 +95,7 @@ void AddBundle(FileSet& resources, std::string_view path, const FileSet& entries
     AddFile(resources, normal + std::string(kBundleExtension), WriteBundle(normal, entries));
 }
 
-void PackBundles(const std::string& folder, FileSet& resources) {
+void PackBundles(const std::string& folder, FileSet& resources, Sources& sources) {
     std::map<std::string, FileSet> bundles;
     for (auto& [name, bytes] : ReadFolder(folder)) {
         const size_t mark = name.find(kFolderMark);
@@ -96,7 +103,11 @@ void PackBundles(const std::string& folder, FileSet& resources) {
         const std::string path = NormalBundlePath(alone ? EntryOfFile(name, {}).name : name.substr(0, mark));
         const SourceFile file{alone ? std::string(FileNameOf(name)) : name.substr(mark + kFolderMark.size()),
                               PathUnder(folder, name), std::move(bytes)};
-        Within(file.path, [&] { Import(file, bundles[path]); });
+        FileSet& entries = bundles[path];
+        const std::set<std::string> before = NamesOf(entries);
+        Within(file.path, [&] { Import(file, entries); });
+        for (const auto& [entry, unused] : entries)
+            if (!before.contains(entry)) sources[{path + std::string(kBundleExtension), entry}] = "bundles/" + name;
     }
     AddPipelineShaders(bundles);
     for (const auto& [path, entries] : bundles) AddBundle(resources, path, entries);

@@ -8,6 +8,7 @@ namespace tamrel {
 void AddBundle(FileSet& resources, std::string_view path, const FileSet& entries);
 
 /// Adds a bundle to `resources` for each folder named "<path>.bundle" under `folder`, and for each file outside one.
-void PackBundles(const std::string& folder, FileSet& resources);
+/// Says in `sources` which file of `folder` each entry came from, as "bundles/" and its name there.
+void PackBundles(const std::string& folder, FileSet& resources, Sources& sources);
 
 }  // namespace tamrel

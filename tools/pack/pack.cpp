@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/file.h"
 #include "base/path.h"
+#include "formats/config_text.h"
 #include "formats/dependency_table.h"
 #include "pack/art/art.h"
 #include "pack/bundles.h"
@@ -13,9 +14,21 @@
 namespace tamrel {
 namespace {
 
-void PackScripts(const std::string& folder, FileSet& resources) {
-    for (auto& [name, bytes] : ReadFolder(folder))
-        if (name.ends_with(".lua")) AddFile(resources, "luabyte/" + name + ".bytes", std::move(bytes));
+void PackScripts(const std::string& folder, PackedResources& resources) {
+    for (auto& [name, bytes] : ReadFolder(folder)) {
+        if (!name.ends_with(".lua")) continue;
+        const std::string path = "luabyte/" + name + ".bytes";
+        AddFile(resources.files, path, std::move(bytes));
+        resources.sources[{path, ""}] = "scripts/" + name;
+    }
+}
+
+std::string ConfigUrlOf(const FileSet& app) {
+    const auto local = app.find("ConfigINI.ini");
+    if (local == app.end()) return "";
+    for (const auto& [key, value] : ReadConfigText(local->second))
+        if (key == "CONFIG_URL") return std::string(value);
+    return "";
 }
 
 /// The folder may be live, so nothing is announced before it is there.
@@ -29,31 +42,35 @@ void WriteServerFolder(const std::string& folder, FileSet files) {
 
 }  // namespace
 
-FileSet PackResources(const std::string& source) {
+PackedResources PackResources(const std::string& source) {
     if (!FolderExists(source)) throw Error("{} is not a folder", source);
-    FileSet resources = ReadFolder(PathUnder(source, "files"));
-    PackScripts(PathUnder(source, "scripts"), resources);
-    PackBundles(PathUnder(source, "bundles"), resources);
+    PackedResources packed{.files = ReadFolder(PathUnder(source, "files"))};
+    FileSet& resources = packed.files;
+    PackScripts(PathUnder(source, "scripts"), packed);
+    PackBundles(PathUnder(source, "bundles"), resources, packed.sources);
     PackFrameModels(PathUnder(source, "models"), resources);
     PackTiles(PathUnder(source, "tiles"), resources);
     PackMaps(PathUnder(source, "maps"), resources);
     PackAtlases(PathUnder(source, "atlases"), resources);
     PackAudio(PathUnder(source, "audio"), resources);
     AddFile(resources, std::string(kDependencyTableName), DependencyTableOf(resources));
-    return resources;
+    return packed;
 }
 
-void Pack(const std::string& source, const std::string& out, const std::string& url) {
-    const FileSet resources = PackResources(source);
+PackSummary Pack(const std::string& source, const std::string& out, const std::string& url, const ContentCheck& check) {
+    const PackedResources resources = PackResources(source);
+    if (check) check(resources);
     PackSettings settings = PackSettings::Read(PathUnder(source, "pack.json"));
     if (!url.empty()) settings.url = url;
 
     Release release{.app = ReadFolder(PathUnder(source, "app"))};
-    PublishResources(resources, settings, release);
+    PublishResources(resources.files, settings, release);
     PublishLibraries(ReadFolder(PathUnder(source, "libraries")), settings, release);
     PublishConfiguration(settings, release);
     WriteFolder(PathUnder(out, "app"), release.app);
     WriteServerFolder(PathUnder(out, "server"), std::move(release.server));
+    return {
+        .resourceCount = resources.files.size(), .version = settings.version, .configUrl = ConfigUrlOf(release.app)};
 }
 
 }  // namespace tamrel

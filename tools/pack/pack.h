@@ -1,15 +1,33 @@
 #pragma once
 
+#include <functional>
+
 #include "pack/content.h"
 
 namespace tamrel {
 
-/// The resource files that a source tree gives, by their paths in the client's platform folder.
-FileSet PackResources(const std::string& source);
+/// The resource files that a source tree gives, by their paths in the client's platform folder, and their sources.
+struct PackedResources {
+    FileSet files;
+    Sources sources;
+};
+
+PackedResources PackResources(const std::string& source);
+
+/// Looks at the packed resources before anything is written, and fails on a mistake.
+using ContentCheck = std::function<void(const PackedResources& resources)>;
+
+/// What a pack wrote.
+struct PackSummary {
+    size_t resourceCount = 0;
+    int64_t version = 0;
+    std::string configUrl;  ///< Where the app asks for its remote configuration.
+};
 
 /// Turns a source tree into `out`/app, the app folder, and `out`/server, which a static web server serves.
-/// docs/content.md describes the source tree. Nothing is written unless all of it could be packed.
+/// docs/content.md describes the source tree. Nothing is written unless all of it could be packed and checked.
 /// A `url` takes the place of the one in the tree's settings.
-void Pack(const std::string& source, const std::string& out, const std::string& url = "");
+PackSummary Pack(const std::string& source, const std::string& out, const std::string& url = "",
+                 const ContentCheck& check = {});
 
 }  // namespace tamrel

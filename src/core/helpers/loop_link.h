@@ -8,6 +8,15 @@
 
 namespace tamrel {
 
+/// What a ring says when it refuses an operation.
+struct LoopLinkErrors {
+    static constexpr const char* kEmpty = "链表为空";
+    static constexpr const char* kEmptyOnInsert = "数据链表为空";
+    static constexpr const char* kEmptyOnDelete = "链表为空，没有可清除的项";
+    static constexpr const char* kIndexBeyond = "给定索引超出链表长度";
+    static constexpr const char* kItemBeyond = "索引超出链表长度";
+};
+
 template <class T>
 struct LoopLinkNode {
     T Data{};
@@ -41,7 +50,7 @@ public:
     void Clear() { nodes.clear(); }
 
     Node& operator[](int index) const {
-        if (IsEmpty()) throw Error("链表为空");
+        if (IsEmpty()) throw Error("{}", LoopLinkErrors::kEmpty);
         return At(index);
     }
 
@@ -62,22 +71,22 @@ public:
     void Append(T item) { Add(std::move(item), GetLength()); }
 
     void Insert(T item, int index) {
-        if (IsEmpty()) throw Error("数据链表为空");
-        if (index < 0 || index > GetLength()) throw Error("给定索引超出链表长度");
+        if (IsEmpty()) throw Error("{}", LoopLinkErrors::kEmptyOnInsert);
+        if (index < 0 || index > GetLength()) throw Error("{}", LoopLinkErrors::kIndexBeyond);
         Add(std::move(item), index);
     }
 
     /// The only node stays, so that an `Insert` can always follow.
     void Delete(int index) {
-        if (IsEmpty()) throw Error("链表为空，没有可清除的项");
-        if (index < 0 || index >= GetLength()) throw Error("给定索引超出链表长度");
+        if (IsEmpty()) throw Error("{}", LoopLinkErrors::kEmptyOnDelete);
+        if (index < 0 || index >= GetLength()) throw Error("{}", LoopLinkErrors::kIndexBeyond);
         if (GetLength() > 1) nodes.erase(nodes.begin() + index);
         Relink();
     }
 
     /// The first position of the value, or -1.
     int Locate(const T& value) const {
-        if (IsEmpty()) throw Error("链表为空");
+        if (IsEmpty()) throw Error("{}", LoopLinkErrors::kEmpty);
         for (int index = 0; index < GetLength(); ++index)
             if (nodes[index]->Data == value) return index;
         return -1;
@@ -85,7 +94,7 @@ public:
 
 private:
     Node& At(int index) const {
-        if (index < 0 || index >= GetLength()) throw Error("索引超出链表长度");
+        if (index < 0 || index >= GetLength()) throw Error("{}", LoopLinkErrors::kItemBeyond);
         return *nodes[index];
     }
 

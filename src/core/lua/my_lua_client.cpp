@@ -32,7 +32,8 @@ void MyLuaClient::Awake() {
     OpenLibs();
     Timed("运行 Bind 耗时-->", [&] { Bind(); });
     Timed("运行LoadLuaFiles耗时-->", [&] { StartLooper(); });
-    luaState->DoFile("Main.lua");
+    // The script is to blame, not this component, so the error goes to the log as the machine gave it.
+    if (!Guarded([&] { luaState->DoFile("Main.lua"); })) return;
     if (finish) finish();
     Instance = this;
 }

@@ -40,6 +40,9 @@ public:
 
     Object& Resolve(std::string_view reference, const TypeInfo& type) override;
 
+    /// What messages call the entry's file: "ui/Hello.json".
+    std::string FileOf(const BundleEntry& entry) const;
+
 private:
     struct Loaded {
         Owned<Object> object;
@@ -48,7 +51,6 @@ private:
 
     Object& Load(const BundleEntry& entry, const AssetLoader& loader);
     std::span<const BundleEntry* const> Named(std::string_view name) const;
-    std::string FileOf(const BundleEntry& entry) const;
 
     std::string origin;
     std::vector<BundleEntry> entries;

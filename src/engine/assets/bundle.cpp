@@ -19,6 +19,13 @@ struct Bundle::Contents {
         });
     }
 
+    explicit Contents(ByteView whole) {
+        const ByteView header = whole.substr(0, BundleFile::kHeaderSize);
+        if (whole.size() - header.size() < BundleFile::BodySize(header)) throw Error("the bundle is cut short");
+        body = whole.substr(header.size(), BundleFile::BodySize(header));
+        file = BundleFile::Read(header, body);
+    }
+
     Bytes body;
     BundleFile file;
 };
@@ -84,6 +91,10 @@ Bundle::~Bundle() = default;
 
 Bundle& Bundle::Load(const std::string& file, uint64_t offset) {
     return Create<Bundle>(std::make_shared<Contents>(file, offset));
+}
+
+Bundle& Bundle::Read(ByteView bytes) {
+    return Create<Bundle>(std::make_shared<Contents>(bytes));
 }
 
 std::shared_ptr<LoadRequest> Bundle::LoadAsync(std::string file, uint64_t offset) {

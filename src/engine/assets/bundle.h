@@ -16,6 +16,9 @@ public:
     /// Reads the bundle that starts at `offset` of the file. A missing or damaged one is an error that names the file.
     static Bundle& Load(const std::string& file, uint64_t offset = 0);
 
+    /// Reads a whole bundle file held in memory.
+    static Bundle& Read(ByteView bytes);
+
     /// Reads and checks the file on a worker thread. The request's result is the bundle.
     static std::shared_ptr<LoadRequest> LoadAsync(std::string file, uint64_t offset = 0);
 

@@ -20,14 +20,16 @@ struct HttpRequest {
     double timeout = 0;       ///< For the whole transfer.
     double stallTimeout = 0;  ///< For the wait until the next bytes.
     FileOrder saveTo;         ///< With a path, the body goes into that file, which changes only on success.
+    size_t bodyLimit = 0;     ///< The most that a body in memory may hold; 0 stands for `Limits::responseBytes`.
 };
 
 struct HttpResponse {
     int status = 0;     ///< 0 when no whole answer arrived.
     std::string error;  ///< Empty only for a whole answer with a status below 300.
     HttpHeaders headers;
-    Bytes body;         ///< Whatever the status; empty when the request named a file.
-    uint64_t size = 0;  ///< Of the body, in memory or in the file.
+    Bytes body;            ///< Whatever the status; empty when the request named a file.
+    uint64_t size = 0;     ///< Of the body, in memory or in the file.
+    bool tooLong = false;  ///< It was longer than the request allows, and was broken off.
 
     bool Succeeded() const { return error.empty(); }
 

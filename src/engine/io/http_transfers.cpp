@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/error.h"
+#include "engine/io/http_body.h"
 
 namespace tamrel {
 namespace {
@@ -39,7 +40,11 @@ public:
     }
 
     HttpResponse Outcome(CURLcode code) {
-        if (!storeError.empty()) return Failed(storeError);
+        if (!storeError.empty()) {
+            HttpResponse failed = Failed(storeError);
+            failed.tooLong = tooLong;
+            return failed;
+        }
         if (code != CURLE_OK) return Failed(*curlError ? curlError : curl_easy_strerror(code));
         try {
             return Answer();
@@ -67,6 +72,10 @@ private:
         try {
             transfer.Store({data, count});
             return count;
+        } catch (const BodyTooLong& failure) {
+            transfer.tooLong = true;
+            transfer.storeError = failure.what();
+            return CURL_WRITEFUNC_ERROR;
         } catch (const std::exception& failure) {
             transfer.storeError = failure.what();
             return CURL_WRITEFUNC_ERROR;
@@ -74,12 +83,12 @@ private:
     }
 
     void Store(ByteView bytes) {
-        if (!file)
-            body += bytes;
-        else if (CurlStatus(easy.get()) < 300)
-            file->Append(bytes);
         curl_off_t length = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (!file)
+            body.Take(easy.get(), bytes);
+        else if (CurlStatus(easy.get()) < 300)
+            file->Append(bytes);
         order.progress->expected = std::max<curl_off_t>(length, 0);
         order.progress->received += bytes.size();
         lastBytes = Clock::Now();
@@ -90,7 +99,7 @@ private:
         HttpResponse response = status < 300 ? HttpResponse() : Failed(fmt::format("HTTP status {}", status));
         if (file && response.Succeeded()) file->Commit();
         response.status = status;
-        response.body = std::move(body);
+        response.body = body.Release();
         response.size = order.progress->received;
         for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy.get(), CURLH_HEADER, -1, header));)
             response.headers.emplace_back(header->name, header->value);
@@ -100,9 +109,10 @@ private:
     HttpOrder order;
     double started = Clock::Now();
     double lastBytes = started;
-    Bytes body;
+    HttpBody body{order.request.bodyLimit};
     std::optional<CheckedFile> file;
     std::string storeError;
+    bool tooLong = false;
     char curlError[CURL_ERROR_SIZE] = "";
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
     CurlEasy easy{nullptr, curl_easy_cleanup};

@@ -2,20 +2,21 @@
 
 namespace tamrel::adapters {
 
-void AddProperty(TypeInfo& type, const char* name, const ValueType& value, Accessor* owned, Scripts scripts,
-                 bool isSetting, bool isStatic) {
+PropertyInfo& AddProperty(TypeInfo& type, const char* name, const ValueType& value, Accessor* owned, Scripts scripts,
+                          bool isSetting, bool isStatic) {
     // Listeners are added and removed; the event itself is never replaced.
     if (value.kind == ValueKind::Event && scripts == Scripts::ReadWrite) scripts = Scripts::ReadOnly;
-    type.properties.emplace_back(
+    return *type.properties.emplace_back(
         new PropertyInfo{name, &type, &value, std::unique_ptr<Accessor>(owned), scripts, isSetting, isStatic});
 }
 
-void AddFunction(TypeInfo& type, const char* name, std::span<const Parameter> parameters, const char* const* names,
-                 const ValueType* result, Invoker* owned, bool isStatic, bool visibleToScripts) {
+FunctionInfo& AddFunction(TypeInfo& type, const char* name, std::span<const Parameter> parameters,
+                          const char* const* names, const ValueType* result, Invoker* owned, bool isStatic,
+                          bool visibleToScripts) {
     std::vector<Parameter> named(parameters.begin(), parameters.end());
     for (Parameter& parameter : named) parameter.name = *names++;
-    type.functions.emplace_back(new FunctionInfo{name, &type, std::move(named), result, std::unique_ptr<Invoker>(owned),
-                                                 isStatic, visibleToScripts});
+    return *type.functions.emplace_back(new FunctionInfo{name, &type, std::move(named), result,
+                                                         std::unique_ptr<Invoker>(owned), isStatic, visibleToScripts});
 }
 
 }  // namespace tamrel::adapters

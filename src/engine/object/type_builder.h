@@ -8,10 +8,11 @@ namespace tamrel {
 namespace adapters {
 
 // Out of line, so that a registration compiles to little more than calls.
-void AddProperty(TypeInfo& type, const char* name, const ValueType& value, Accessor* owned, Scripts scripts,
-                 bool isSetting, bool isStatic);
-void AddFunction(TypeInfo& type, const char* name, std::span<const Parameter> parameters, const char* const* names,
-                 const ValueType* result, Invoker* owned, bool isStatic, bool visibleToScripts);
+PropertyInfo& AddProperty(TypeInfo& type, const char* name, const ValueType& value, Accessor* owned, Scripts scripts,
+                          bool isSetting, bool isStatic);
+FunctionInfo& AddFunction(TypeInfo& type, const char* name, std::span<const Parameter> parameters,
+                          const char* const* names, const ValueType* result, Invoker* owned, bool isStatic,
+                          bool visibleToScripts);
 
 template <class T>
 concept NotAccess = !std::is_same_v<T, Scripts>;
@@ -119,8 +120,11 @@ private:
     TypeBuilder& AddProperty(const char* name, Getter getter, Setter setter, Scripts scripts, bool isSetting) {
         using Adapter = adapters::Property<Owner, Getter, Setter>;
         if (!Adapter::kIsWritable && scripts == Scripts::ReadWrite) scripts = Scripts::ReadOnly;
-        adapters::AddProperty(type, name, kValueType<typename Adapter::Value>, new Adapter(getter, setter), scripts,
-                              isSetting, std::is_void_v<Owner>);
+        PropertyInfo& property =
+            adapters::AddProperty(type, name, kValueType<typename Adapter::Value>, new Adapter(getter, setter), scripts,
+                                  isSetting, std::is_void_v<Owner>);
+        property.readDirect = Adapter::kReadDirect;
+        property.writeDirect = Adapter::kWriteDirect;
         return *this;
     }
 
@@ -130,7 +134,8 @@ private:
         static_assert(sizeof...(Names) == Adapter::kParameters.size(), "name every argument");
         const char* const names[] = {argumentNames..., nullptr};
         adapters::AddFunction(type, name, Adapter::kParameters, names, Adapter::kResult, new Adapter(callable),
-                              std::is_void_v<Owner>, visibleToScripts);
+                              std::is_void_v<Owner>, visibleToScripts)
+            .direct = Adapter::kDirect;
         return *this;
     }
 

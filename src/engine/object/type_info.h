@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/object/value_type.h"
@@ -15,6 +16,34 @@ struct AssetSource;
 enum class Scripts { Hidden, ReadOnly, ReadWrite };
 
 // An `owner` is the address of a record, an instance as a `Reflected*`, or null for a static member.
+
+/// A value of a kind that crosses to scripts without the general machinery. Its `ValueType` says which member holds
+/// it: `boolean`; `integer` for integers and enumerations; `number` for floating point; `text`; `instance`, null for
+/// nothing.
+union Scalar {
+    /// Left unset, as most are written before they are read.
+    Scalar() {}
+
+    bool boolean;
+    int64_t integer;
+    double number;
+    std::string_view text;
+    Reflected* instance;
+};
+
+/// A scalar result, with room for a text that the call made.
+struct ScalarResult {
+    Scalar value;
+    std::string text;
+};
+
+class Accessor;
+class Invoker;
+
+/// Direct forms of a member whose values are all scalars. They are null for any other member.
+using DirectCall = void (*)(const Invoker& invoker, void* owner, const Scalar* arguments, ScalarResult& result);
+using DirectRead = void (*)(const Accessor& accessor, void* owner, ScalarResult& value);
+using DirectWrite = void (*)(const Accessor& accessor, void* owner, const Scalar& value);
 
 /// Reads and writes one field or property.
 class Accessor {
@@ -38,6 +67,8 @@ struct PropertyInfo {
     Scripts scripts;
     bool isSetting;  ///< Loaded from templates and copied to clones.
     bool isStatic;
+    DirectRead readDirect = nullptr;
+    DirectWrite writeDirect = nullptr;
 };
 
 /// The caller's side of one call.
@@ -74,6 +105,7 @@ struct FunctionInfo {
     std::unique_ptr<Invoker> invoker;
     bool isStatic;
     bool visibleToScripts;
+    DirectCall direct = nullptr;  ///< Takes the parameters in order; there are no out-arguments.
 };
 
 struct EnumValue {

@@ -1,7 +1,10 @@
 #include "engine/scene/settings_reader.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
+#include "base/nearest_name.h"
 #include "base/utf8.h"
 #include "engine/object/type_info.h"
 #include "engine/scene/settings_json.h"
@@ -48,6 +51,13 @@ bool ReadFloats(const Json& json, const ValueType& type, void* value) {
     return true;
 }
 
+std::vector<std::string_view> NamesOf(const std::vector<const PropertyInfo*>& settings) {
+    std::vector<std::string_view> names(settings.size());
+    std::ranges::transform(settings, names.begin(),
+                           [](const PropertyInfo* setting) -> std::string_view { return setting->name; });
+    return names;
+}
+
 std::string Show(const Json& json) {
     const std::string text = json.dump();
     return text.size() <= 40 ? text : fmt::format("a long {}", json.type_name());
@@ -73,7 +83,7 @@ void SettingsReader::ReadSettings(const Json& settings, const TypeInfo& type, vo
     const std::vector<const PropertyInfo*> known = type.Settings();
     for (const auto& [name, json] : settings.items()) {
         if (std::ranges::find(known, name, &PropertyInfo::name) == known.end())
-            throw Error("{} has no setting \"{}\"", type.name, name);
+            throw Error("{} has no setting \"{}\"{}", type.name, name, DidYouMean(name, NamesOf(known)));
     }
     for (const PropertyInfo* setting : known) {
         const auto json = settings.find(setting->name);

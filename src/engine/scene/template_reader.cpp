@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/nearest_name.h"
 #include "engine/object/registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/settings_reader.h"
@@ -12,7 +13,15 @@ namespace {
 void RequireOnly(const Json& json, std::initializer_list<std::string_view> keys) {
     if (!json.is_object()) throw Error("expected a JSON object, got {}", json.type_name());
     for (const auto& [key, value] : json.items())
-        if (std::ranges::find(keys, key) == keys.end()) throw Error("there is no field \"{}\"", key);
+        if (std::ranges::find(keys, key) == keys.end())
+            throw Error("there is no field \"{}\"{}", key, DidYouMean(key, keys));
+}
+
+std::vector<std::string_view> ComponentNames() {
+    std::vector<std::string_view> names;
+    for (const auto& type : Registry::Current().All())
+        if (type->createComponent) names.push_back(type->name);
+    return names;
 }
 
 /// The field, or an empty one when it is left out.
@@ -70,7 +79,7 @@ private:
         object.SetLayer(static_cast<int>(std::clamp<int64_t>(Field(json, "layer", kZero), INT_MIN, INT_MAX)));
         for (const auto& [className, settings] : Field(json, "components", kNoMap).items()) {
             const TypeInfo* type = Registry::Current().Find(className);
-            if (!type) throw Error("there is no class \"{}\"", className);
+            if (!type) throw Error("there is no class \"{}\"{}", className, DidYouMean(className, ComponentNames()));
             if (!settings.is_array())
                 unread.emplace_back(&object.AddComponent(*type), &settings);
             else
@@ -94,8 +103,12 @@ private:
 
     Object& Find(const SceneObject& from, std::string_view reference, const TypeInfo& wanted) const {
         const size_t colon = reference.rfind(':');
-        SceneObject* object = FindObject(from, reference.substr(0, colon));
-        if (!object) throw Error("there is no object \"{}\"", reference.substr(0, colon));
+        const std::string_view path = reference.substr(0, colon);
+        SceneObject* object = FindObject(from, path);
+        if (!object) {
+            const std::vector<std::string> paths = PathsFrom(from, path);
+            throw Error("there is no object \"{}\"{}", path, DidYouMean(path, {paths.begin(), paths.end()}));
+        }
         if (colon == reference.npos && object->Type()->IsA(wanted)) return *object;
 
         const std::string_view className = colon == reference.npos ? wanted.name : reference.substr(colon + 1);
@@ -104,6 +117,25 @@ private:
             if (named && component->Type()->IsA(*named) && component->Type()->IsA(wanted)) return *component;
         throw Error("\"{}\" has no {}{}", object->Path(), className,
                     named == &wanted ? "" : " that is a " + wanted.name);
+    }
+
+    /// Every path that a reference like this one could have meant: from the same start, to any object below it.
+    std::vector<std::string> PathsFrom(const SceneObject& from, std::string_view path) const {
+        std::vector<std::string> paths;
+        if (!path.starts_with('/'))
+            AddPaths(from.GetTransform(), "", paths);
+        else
+            for (const auto& tree : trees) AddPaths(tree->GetTransform(), "/" + tree->name, paths);
+        return paths;
+    }
+
+    static void AddPaths(const Transform& below, const std::string& prefix, std::vector<std::string>& paths) {
+        for (int index = 0; index < below.ChildCount(); ++index) {
+            const Transform& child = below.Child(index);
+            const std::string path = prefix.empty() ? child.Owner().name : prefix + "/" + child.Owner().name;
+            paths.push_back(path);
+            AddPaths(child, path, paths);
+        }
     }
 
     AssetLinks& assets;

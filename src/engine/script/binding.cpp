@@ -45,6 +45,10 @@ inline int SetMember(lua_State* state) {
     return member.property.Set(state);
 }
 
+int GetProperty(lua_State* state) {
+    return PointerAt<BoundProperty>(state, lua_upvalueindex(1))->Get(state);
+}
+
 int SetProperty(lua_State* state) {
     return PointerAt<BoundProperty>(state, lua_upvalueindex(1))->Set(state);
 }
@@ -75,16 +79,18 @@ int IsNull(lua_State* state) {
 }
 
 /// Makes `__index` and `__newindex` of a class. They are Lua functions, which the compiler follows. `__index` finds
-/// the members that are values (functions and numbers) without leaving Lua, and only a property costs a call into C.
-/// `__newindex` calls the setter of the property at once, and leaves the search by name to the C function that
-/// explains why any other member cannot be set. Each call into C is a tail call, so an error still names the script's
-/// line.
+/// the members that are values (functions and numbers) without leaving Lua, and a property's own getter with one
+/// lookup more, so that only the getter costs a call into C. `__newindex` likewise calls the setter of the property at
+/// once. What is not found is left to C functions that explain why. Each call into C is a tail call, so an error still
+/// names the script's line.
 constexpr const char* kAccessMaker = R"(
-    local values, readProperty, setters, refuse = ...
+    local values, getters, readMember, setters, refuse = ...
     return function(self, name)
         local value = values[name]
         if value ~= nil then return value end
-        return readProperty(self, name)
+        local get = getters[name]
+        if get then return get(self) end
+        return readMember(self, name)
     end, function(self, name, value)
         local set = setters[name]
         if set then return set(self, name, value) end
@@ -116,12 +122,16 @@ void PushMetatableFor(lua_State* state, const BoundClass& bound, int accessMaker
     PushByName(state, bound, [&](const BoundClass::Member& member) {
         member.property.info ? lua_pushnil(state) : lua_rawgeti(state, LUA_REGISTRYINDEX, member.value);
     });
+    const auto pushAccessors = [&](lua_CFunction access) {
+        PushByName(state, bound, [&](const BoundClass::Member& member) {
+            member.property.info ? PushClosure(state, access, &member.property) : lua_pushnil(state);
+        });
+    };
+    pushAccessors(WithLuaEdge<GetProperty>);
     PushClosure(state, WithLuaEdge<GetMember>, &bound);
-    PushByName(state, bound, [&](const BoundClass::Member& member) {
-        member.property.info ? PushClosure(state, WithLuaEdge<SetProperty>, &member.property) : lua_pushnil(state);
-    });
+    pushAccessors(WithLuaEdge<SetProperty>);
     PushClosure(state, WithLuaEdge<SetMember>, &bound);
-    lua_call(state, 4, 2);
+    lua_call(state, 5, 2);
     lua_setfield(state, -3, "__newindex");
     lua_setfield(state, -2, "__index");
     lua_pushboolean(state, false);
@@ -207,6 +217,7 @@ void Binding::PushFunction(const TypeInfo& type, const std::string& name) {
             if (function->name == name && function->visibleToScripts && (level == &type || !function->isStatic))
                 bound.overloads.push_back(function.get());
     }
+    bound.Prepare();
     PushClosure(core.state, WithLuaEdge<CallFunction>, &bound);
 }
 

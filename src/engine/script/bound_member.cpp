@@ -4,6 +4,7 @@
 
 #include "engine/script/binding.h"
 #include "engine/script/lua_stack.h"
+#include "engine/script/scalar_stack.h"
 
 namespace tamrel {
 namespace {
@@ -30,13 +31,16 @@ inline Reflected* OwnerOf(const LuaStack& stack, const FunctionInfo& function) {
     return instance;
 }
 
-/// A property is reached only through a metatable that scripts cannot get at, so its owner needs no checking.
+/// Checked like a function's, because a script can reach a metatable's functions through the debug library.
 inline Reflected* OwnerOf(const LuaStack& stack, const PropertyInfo& property) {
     if (property.isStatic) return nullptr;
-    const auto* box = static_cast<const InstanceBox*>(lua_touserdata(stack.state, 1));
-    Reflected* instance = box ? box->Get() : nullptr;
+    Reflected* instance = scalars::InstanceAt(stack.state, 1, *property.owner);
     if (!instance) FailOnOwner(stack);
     return instance;
+}
+
+void PushInstance(LuaCore& core, lua_State* state, Reflected* instance) {
+    core.binding->PushInstance(state, instance);
 }
 
 /// One call from Lua to one overload.
@@ -158,14 +162,57 @@ const FunctionInfo& Choose(const LuaStack& stack, std::span<const FunctionInfo* 
 
 }  // namespace
 
+void BoundFunction::Prepare() {
+    const FunctionInfo& only = *overloads.front();
+    const auto count = static_cast<int>(only.parameters.size());
+    if (overloads.size() > 1 || !only.direct || count > DirectForm::kMostArguments) return;
+    direct = {only.direct, only.invoker.get(),    only.isStatic ? nullptr : only.owner,
+              only.result, only.isStatic ? 1 : 2, count};
+    for (int i = 0; i < count; ++i) direct.parameters[i] = only.parameters[i].type;
+}
+
+/// Stands in for the result of a function that has none.
+static ScalarResult noResult;
+
+int BoundFunction::CallDirectly(lua_State* state) const {
+    if (lua_gettop(state) != direct.first + direct.count - 1) return -1;
+    Reflected* owner = nullptr;
+    if (direct.owner && !(owner = scalars::InstanceAt(state, 1, *direct.owner))) return -1;
+    Scalar arguments[DirectForm::kMostArguments];
+    for (int i = 0; i < direct.count; ++i)
+        if (!scalars::Read(state, direct.first + i, *direct.parameters[i], arguments[i])) return -1;
+    if (!direct.result) {
+        direct.call(*direct.invoker, owner, arguments, noResult);
+        return 0;
+    }
+    ScalarResult result;
+    direct.call(*direct.invoker, owner, arguments, result);
+    scalars::Push(state, *direct.result, result.value,
+                  [&](Reflected* instance) { PushInstance(core, state, instance); });
+    return 1;
+}
+
 int BoundFunction::Call(lua_State* state) const try {
+    if (direct.call)
+        if (const int results = CallDirectly(state); results >= 0) return results;
     const LuaStack stack(core, state);
     return Attempt(stack, overloads.size() == 1 ? *overloads.front() : Choose(stack, overloads)).Run();
 } catch (const std::exception& failure) {
     FailIn(*overloads.front()->owner, overloads.front()->name, failure);
 }
 
+bool BoundProperty::FindOwner(lua_State* state, Reflected*& owner) const {
+    owner = info->isStatic ? nullptr : scalars::InstanceAt(state, 1, *info->owner);
+    return owner || info->isStatic;
+}
+
 int BoundProperty::Get(lua_State* state) const try {
+    if (Reflected* owner = nullptr; readDirect && FindOwner(state, owner)) {
+        ScalarResult value;
+        readDirect(*accessor, owner, value);
+        scalars::Push(state, *type, value.value, [&](Reflected* instance) { PushInstance(*core, state, instance); });
+        return 1;
+    }
     const LuaStack stack(*core, state);
     Reflected* owner = OwnerOf(stack, *info);
     const ValueKind kind = type->kind;
@@ -179,6 +226,11 @@ int BoundProperty::Get(lua_State* state) const try {
 }
 
 int BoundProperty::Set(lua_State* state) const try {
+    if (Scalar value; writeDirect && scalars::Read(state, 3, *type, value))
+        if (Reflected* owner = nullptr; FindOwner(state, owner)) {
+            writeDirect(*accessor, owner, value);
+            return 0;
+        }
     const LuaStack stack(*core, state);
     if (info->scripts != Scripts::ReadWrite) throw Error("is read-only");
     accessor->Write(OwnerOf(stack, *info), [&](void* value) {

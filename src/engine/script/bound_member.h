@@ -11,12 +11,34 @@ class LuaCore;
 
 // Each of these works on the arguments of the Lua call that is running, and names its member in any failure.
 
+/// What a direct call needs, gathered in one place.
+struct DirectForm {
+    /// The most arguments that a direct call takes.
+    static constexpr int kMostArguments = 8;
+
+    DirectCall call = nullptr;
+    const Invoker* invoker = nullptr;
+    const TypeInfo* owner = nullptr;  ///< Null for a static function.
+    const ValueType* result = nullptr;
+    int first = 1;  ///< The stack index of the first argument.
+    int count = 0;
+    const ValueType* parameters[kMostArguments] = {};
+};
+
 /// All overloads of one name.
 struct BoundFunction {
     int Call(lua_State* state) const;
 
+    /// Chooses the direct way when there is one overload and it has a direct form.
+    void Prepare();
+
     LuaCore& core;
     std::vector<const FunctionInfo*> overloads;
+    DirectForm direct;
+
+private:
+    /// The number of results, or -1 when the arguments need the general way.
+    int CallDirectly(lua_State* state) const;
 };
 
 struct BoundProperty {
@@ -32,6 +54,12 @@ struct BoundProperty {
     // Copied from `info`, to spare every access a chain of loads.
     const Accessor* accessor = info ? info->accessor.get() : nullptr;
     const ValueType* type = info ? info->type : nullptr;
+    DirectRead readDirect = info ? info->readDirect : nullptr;
+    DirectWrite writeDirect = info && info->scripts == Scripts::ReadWrite ? info->writeDirect : nullptr;
+
+private:
+    /// Whether argument 1 is an owner of the property, or it is static; null for a static one.
+    bool FindOwner(lua_State* state, Reflected*& owner) const;
 };
 
 }  // namespace tamrel

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/clock.h"
+#include "base/limits.h"
 #include "base/log.h"
 
 namespace tamrel {
@@ -17,8 +18,9 @@ void ServerLink::Open(const Endpoint& endpoint) {
     Close();
     replacing = false;
 
-    cutter.emplace();
+    cutter.emplace(Limits::Current().gameFrameBytes);
     const std::scoped_lock lock(socketMutex, queueMutex);
+    closing = false;
     socket = std::make_unique<TcpConnection>(
         endpoint, TcpConnection::Handlers{[this, endpoint](SocketError code) { OnConnected(code, endpoint); },
                                           [this](ByteView bytes) { OnReceived(bytes); },
@@ -30,15 +32,21 @@ void ServerLink::Open(const Endpoint& endpoint) {
 }
 
 void ServerLink::Close() {
-    std::unique_ptr<TcpConnection> closing;
+    std::unique_ptr<TcpConnection> closed;
     {
         const std::lock_guard lock(socketMutex);
-        closing = std::move(socket);
+        closed = std::move(socket);
     }
+    {
+        const std::lock_guard lock(queueMutex);
+        closing = true;
+    }
+    drained.notify_all();
     // This waits for the socket's thread, which may want any of the locks.
-    closing.reset();
+    closed.reset();
     const std::lock_guard lock(queueMutex);
     readPackets.clear();
+    queuedBytes = 0;
 }
 
 bool ServerLink::IsConnected() const {
@@ -71,12 +79,17 @@ bool ServerLink::TakeTimeout(double seconds) {
 }
 
 ServerLink::Arrivals ServerLink::TakeArrivals() {
-    const std::lock_guard lock(queueMutex);
-    Arrivals arrivals{std::exchange(readPackets, {})};
-    if (!events.empty()) {
-        arrivals.event = std::move(events.front());
-        events.pop_front();
+    Arrivals arrivals;
+    {
+        const std::lock_guard lock(queueMutex);
+        arrivals.frames = std::exchange(readPackets, {});
+        queuedBytes = 0;
+        if (!events.empty()) {
+            arrivals.event = std::move(events.front());
+            events.pop_front();
+        }
     }
+    drained.notify_all();
     return arrivals;
 }
 
@@ -95,6 +108,7 @@ void ServerLink::OnReceived(ByteView bytes) {
     try {
         Cut(bytes, run);
         Queue(std::move(run));
+        WaitForRoom();
     } catch (const BadFrameLength& failure) {
         Queue(std::move(run));
         Abandon(failure, bytes.size());
@@ -126,7 +140,14 @@ void ServerLink::Abandon(const BadFrameLength& failure, size_t receivedCount) {
 
 void ServerLink::Queue(Bytes run) {
     const std::lock_guard lock(queueMutex);
-    if (!run.empty()) readPackets.push_back(std::move(run));
+    if (run.empty()) return;
+    queuedBytes += run.size();
+    readPackets.push_back(std::move(run));
+}
+
+void ServerLink::WaitForRoom() {
+    std::unique_lock lock(queueMutex);
+    drained.wait(lock, [&] { return closing || queuedBytes < Limits::Current().queuedFrameBytes; });
 }
 
 void ServerLink::Queue(Event event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -24,6 +25,10 @@ struct NetPacket {
 
 /// The side of a `SocketClient` that other threads see: the socket, and what waits for the main thread. Any thread may
 /// send and ask for the state; the rest is for the main thread. No lock is held while a script runs.
+///
+/// It holds at most `Limits::queuedFrameBytes` of frames for the main thread, and a little more: when they reach it,
+/// the socket's thread stops reading until the main thread takes them, so that the server's sends wait in its place.
+/// A frame longer than `Limits::gameFrameBytes` ends the connection as soon as its header is in.
 class ServerLink {
 public:
     using Handler = std::function<void(const NetPacket&)>;
@@ -71,6 +76,7 @@ private:
     void Abandon(const BadFrameLength& failure, size_t receivedCount);
     void Queue(Bytes run);
     void Queue(Event event);
+    void WaitForRoom();
 
     mutable std::mutex socketMutex;
     std::unique_ptr<TcpConnection> socket;
@@ -84,7 +90,10 @@ private:
     std::map<int32_t, Handler> handlers;
 
     std::mutex queueMutex;
+    std::condition_variable drained;
     std::vector<Bytes> readPackets;
+    size_t queuedBytes = 0;
+    bool closing = false;  ///< The socket's thread must not wait for room, since it is about to be joined.
     std::deque<Event> events;
     std::optional<double> attemptStart;
 };

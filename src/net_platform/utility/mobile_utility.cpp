@@ -17,19 +17,13 @@ HostRef RequireActivity() {
     return activity;
 }
 
-template <class Result = void, class... Args>
-Result CallApp(std::string_view method, const Args&... args) {
+}  // namespace
+
+HostValue CallAppMethod(std::string_view method, std::span<const HostValue> arguments) {
     HostLinks::Current().Get(AssetManager);
     HostLinks::Current().Get(Utility);
-    return RequireActivity()->Call<Result>(method, args...);
+    return RequireActivity()->Invoke(method, arguments);
 }
-
-template <class Result>
-Result AskAboutNotch(std::string_view query) {
-    return HostCall<Result>{fmt::format("{}: ", query)}(Helper, query, Activity);
-}
-
-}  // namespace
 
 HostRef MobileUtility::GetCurrentActivity() {
     return HostLinks::Current().Get(Activity);
@@ -55,102 +49,10 @@ void MobileUtility::VantorSDKRequestDynamicPermissions() {
     if (const HostRef activity = GetCurrentActivity()) activity->Call("VantorSDKRequestDynamicPermissions");
 }
 
-void MobileUtility::installApp(Text path) {
-    CallApp("installApp", path);
-}
-
-std::string MobileUtility::GetAPPVersion() {
-    return CallApp<std::string>("GetAPPVersion");
-}
-
-std::string MobileUtility::GetFilesDir() {
-    return CallApp<std::string>("GetFilesDir");
-}
-
-void MobileUtility::RestartApp() {
-    CallApp("RestartApp");
-}
-
-std::string MobileUtility::GetCNDHTTP() {
-    return CallApp<std::string>("GetCNDHTTP");
-}
-
-void MobileUtility::WriteSoFile(Text path, Text fileName) {
-    CallApp("WriteSoFile", path, fileName);
-}
-
-void MobileUtility::LoadSOFile(Text path) {
-    CallApp("LoadSoFile", path);
-}
-
-int MobileUtility::GetMaxMemory() {
-    return HostCall<int>{"GetMaxMemory:  ", LogLevel::Error}(Utility, "GetMaxMemory", Activity);
-}
-
-void MobileUtility::InitCatchException() {
-    HostCall<>{"InitCatchException:  "}(Utility, "InitCatchException", Activity);
-}
-
-void MobileUtility::SetAccount(Text account) {
-    HostCall<>{"SetAccount:  "}(Utility, "SetAccount", account);
-}
-
-int MobileUtility::GetAndroidSystemMemory() {
-    return HostCall<int>{"GetAndroidSystemMemory: ", LogLevel::Info, -1}(Utility, "GetAndroidSystemMemory", Activity);
-}
-
-int MobileUtility::GetAndroidRemianMemory() {
-    return HostCall<int>{"GetAndroidRemianMemory: ", LogLevel::Info, -1}(Utility, "GetAndroidRemianMemory", Activity);
-}
-
-std::string MobileUtility::GetMobileCarrier() {
-    return HostCall<std::string>{"GetMobileCarrier: "}(Utility, "GetMobileCarrier", Activity);
-}
-
-std::string MobileUtility::GetNetworkType() {
-    return HostCall<std::string>{"GetNetworkType: "}(Utility, "GetNetworkType", Activity);
-}
-
-void MobileUtility::Quit() {
-    HostCall<>{"Quit: "}(Utility, "MobileQuit");
-}
-
-void MobileUtility::CheckPermissionsNeedObtain() {
-    HostCall<>{"CheckPermissionsNeedObtain: "}(Utility, "CheckPermissionsNeedObtain", Activity);
-}
-
 std::string MobileUtility::GetChannel() {
     std::string& channel = HostLinks::Current().channel;
     if (channel.empty()) channel = HostCall<std::string>{"GetChannel: "}(Utility, "GetChannel", Activity);
     return channel;
-}
-
-std::string MobileUtility::GetDeviceBrand() {
-    return HostCall<std::string>{"GetDeviceBrand: "}(Helper, "GetDeviceBrand");
-}
-
-// clang-format off
-std::string MobileUtility::GetSafeInset() { return AskAboutNotch<std::string>("GetSafeInset"); }
-int MobileUtility::HWGetNotchSize() { return AskAboutNotch<int>("HWGetNotchSize"); }
-int MobileUtility::MiuiGetNotchSize() { return AskAboutNotch<int>("MiuiGetNotchSize"); }
-int MobileUtility::MZGetNotchSize() { return AskAboutNotch<int>("MZGetNotchSize"); }
-bool MobileUtility::HWHaveNotchInScreen() { return AskAboutNotch<bool>("HWHaveNotchInScreen"); }
-bool MobileUtility::OppoHaveNotchInScreen() { return AskAboutNotch<bool>("OppoHaveNotchInScreen"); }
-bool MobileUtility::VivoHaveNotchInScreen() { return AskAboutNotch<bool>("VivoHaveNotchInScreen"); }
-bool MobileUtility::MiuiHaveNotchInScreen() { return AskAboutNotch<bool>("MiuiHaveNotchInScreen"); }
-bool MobileUtility::MZHaveNotchInScreen() { return AskAboutNotch<bool>("MZHaveNotchInScreen"); }
-// clang-format on
-
-void MobileUtility::HttpDnsInit(Text appID, bool debug, int timeout) {
-    HostCall<>{"HttpDnsInit: "}(Resolver, "init", Activity, appID, debug, timeout);
-}
-
-void MobileUtility::HttpDnsInit(Text appID, int dnsid, Text dnskey, bool debug, int timeout) {
-    HostCall<>{"HttpDnsInit: "}(Resolver, "init", Activity, appID, dnsid, dnskey, debug, timeout);
-}
-
-bool MobileUtility::HttpDnsSetOpenID(Text openID) {
-    return HostCall<bool>{"HttpDnsSetOpenID: "}(Resolver, "JXSetDnsOpenId", openID);
 }
 
 std::string MobileUtility::HttpDnsGetIP(Text domain) {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 
-#include "engine/host/host_object.h"
 #include "formats/zip_version_file.h"
+#include "net_platform/utility/host_forward.h"
 
 namespace tamrel {
 
@@ -24,44 +25,83 @@ public:
     static std::string CallFunction1(Text functionName, std::span<const HostValue> args);
     static NetworkReachability GetInternetReachability(Text functionName);
 
-    // The app. A failure of these reaches the caller.
-    static void VantorSDKRequestDynamicPermissions();
-    static void installApp(Text path);
-    static std::string GetAPPVersion();
-    static std::string GetFilesDir();
-    static void RestartApp();
-    static std::string GetCNDHTTP();
-    static void WriteSoFile(Text path, Text fileName);
-    static void LoadSOFile(Text path);
+    // The app's own calls to its activity: name, argument names, method. A failure of these reaches the caller.
+    template <class Signature>
+    using App = const ActivityForward<Signature>;
+    // clang-format off
+    static inline App<void(Text)> installApp{"installApp", {"path"}, "installApp"};
+    static inline App<std::string()> GetAPPVersion{"GetAPPVersion", {}, "GetAPPVersion"};
+    static inline App<std::string()> GetFilesDir{"GetFilesDir", {}, "GetFilesDir"};
+    static inline App<void()> RestartApp{"RestartApp", {}, "RestartApp"};
+    static inline App<std::string()> GetCNDHTTP{"GetCNDHTTP", {}, "GetCNDHTTP"};
+    static inline App<void(Text, Text)> WriteSoFile{"WriteSoFile", {"path", "fileName"}, "WriteSoFile"};
+    static inline App<void(Text)> LoadSOFile{"LoadSOFile", {"path"}, "LoadSoFile"};
+    // clang-format on
 
+    static void VantorSDKRequestDynamicPermissions();
+
+    // What only forwards to a host object: name, argument names, object, method, the object that goes first, and the
+    // label, level and result of a failure.
+    template <class Signature>
+    using Forward = const HostForward<Signature>;
+    static constexpr LogLevel kError = LogLevel::Error, kInfo = LogLevel::Info;
+    static constexpr HostPart kActivity = HostPart::Activity, kUtility = HostPart::Utility, kHelper = HostPart::Helper,
+                              kResolver = HostPart::Resolver, kAssets = HostPart::AssetManager;
+
+    // clang-format off
     // The utility object.
-    static int GetMaxMemory();
-    static void InitCatchException();
-    static void SetAccount(Text account);
-    static int GetAndroidSystemMemory();  ///< -1 when it cannot be had, as is the next.
-    static int GetAndroidRemianMemory();
-    static std::string GetMobileCarrier();
-    static std::string GetNetworkType();
-    static void Quit();
-    static void CheckPermissionsNeedObtain();
+    static inline Forward<int()> GetMaxMemory{
+        "GetMaxMemory", {}, kUtility, "GetMaxMemory", kActivity, {"GetMaxMemory:  ", kError}};
+    static inline Forward<void()> InitCatchException{
+        "InitCatchException", {}, kUtility, "InitCatchException", kActivity, {"InitCatchException:  "}};
+    static inline Forward<void(Text)> SetAccount{
+        "SetAccount", {"account"}, kUtility, "SetAccount", {}, {"SetAccount:  "}};
+    static inline Forward<int()> GetAndroidSystemMemory{
+        "GetAndroidSystemMemory", {}, kUtility, "GetAndroidSystemMemory", kActivity, {"GetAndroidSystemMemory: ", kInfo, -1}};
+    static inline Forward<int()> GetAndroidRemianMemory{
+        "GetAndroidRemianMemory", {}, kUtility, "GetAndroidRemianMemory", kActivity, {"GetAndroidRemianMemory: ", kInfo, -1}};
+    static inline Forward<std::string()> GetMobileCarrier{
+        "GetMobileCarrier", {}, kUtility, "GetMobileCarrier", kActivity, {"GetMobileCarrier: "}};
+    static inline Forward<std::string()> GetNetworkType{
+        "GetNetworkType", {}, kUtility, "GetNetworkType", kActivity, {"GetNetworkType: "}};
+    static inline Forward<void()> Quit{
+        "Quit", {}, kUtility, "MobileQuit", {}, {"Quit: "}};
+    static inline Forward<void()> CheckPermissionsNeedObtain{
+        "CheckPermissionsNeedObtain", {}, kUtility, "CheckPermissionsNeedObtain", kActivity, {"CheckPermissionsNeedObtain: "}};
+    // clang-format on
     static std::string GetChannel();  ///< Asks only until it has a name.
 
     // The maker and the notch. Scripts choose the query that fits the brand.
-    static std::string GetDeviceBrand();
-    static std::string GetSafeInset();
-    static int HWGetNotchSize();
-    static int MiuiGetNotchSize();
-    static int MZGetNotchSize();
-    static bool HWHaveNotchInScreen();
-    static bool OppoHaveNotchInScreen();
-    static bool VivoHaveNotchInScreen();
-    static bool MiuiHaveNotchInScreen();
-    static bool MZHaveNotchInScreen();
+    // clang-format off
+    static inline Forward<std::string()> GetDeviceBrand{
+        "GetDeviceBrand", {}, kHelper, "GetDeviceBrand", {}, {"GetDeviceBrand: "}};
+    static inline Forward<std::string()> GetSafeInset{
+        "GetSafeInset", {}, kHelper, "GetSafeInset", kActivity, {"GetSafeInset: "}};
+    static inline Forward<int()> HWGetNotchSize{
+        "HWGetNotchSize", {}, kHelper, "HWGetNotchSize", kActivity, {"HWGetNotchSize: "}};
+    static inline Forward<int()> MiuiGetNotchSize{
+        "MiuiGetNotchSize", {}, kHelper, "MiuiGetNotchSize", kActivity, {"MiuiGetNotchSize: "}};
+    static inline Forward<int()> MZGetNotchSize{
+        "MZGetNotchSize", {}, kHelper, "MZGetNotchSize", kActivity, {"MZGetNotchSize: "}};
+    static inline Forward<bool()> HWHaveNotchInScreen{
+        "HWHaveNotchInScreen", {}, kHelper, "HWHaveNotchInScreen", kActivity, {"HWHaveNotchInScreen: "}};
+    static inline Forward<bool()> OppoHaveNotchInScreen{
+        "OppoHaveNotchInScreen", {}, kHelper, "OppoHaveNotchInScreen", kActivity, {"OppoHaveNotchInScreen: "}};
+    static inline Forward<bool()> VivoHaveNotchInScreen{
+        "VivoHaveNotchInScreen", {}, kHelper, "VivoHaveNotchInScreen", kActivity, {"VivoHaveNotchInScreen: "}};
+    static inline Forward<bool()> MiuiHaveNotchInScreen{
+        "MiuiHaveNotchInScreen", {}, kHelper, "MiuiHaveNotchInScreen", kActivity, {"MiuiHaveNotchInScreen: "}};
+    static inline Forward<bool()> MZHaveNotchInScreen{
+        "MZHaveNotchInScreen", {}, kHelper, "MZHaveNotchInScreen", kActivity, {"MZHaveNotchInScreen: "}};
 
     // Name resolution.
-    static void HttpDnsInit(Text appID, bool debug, int timeout);
-    static void HttpDnsInit(Text appID, int dnsid, Text dnskey, bool debug, int timeout);
-    static bool HttpDnsSetOpenID(Text openID);
+    static inline Forward<void(Text, bool, int)> HttpDnsInit{
+        "HttpDnsInit", {"appID", "debug", "timeout"}, kResolver, "init", kActivity, {"HttpDnsInit: "}};
+    static inline Forward<void(Text, int, Text, bool, int)> HttpDnsInitWithKey{
+        "HttpDnsInit", {"appID", "dnsid", "dnskey", "debug", "timeout"}, kResolver, "init", kActivity, {"HttpDnsInit: "}};
+    static inline Forward<bool(Text)> HttpDnsSetOpenID{
+        "HttpDnsSetOpenID", {"openID"}, kResolver, "JXSetDnsOpenId", {}, {"HttpDnsSetOpenID: "}};
+    // clang-format on
 
     /// The first address. Once the main thread has used this class, any thread may call it.
     static std::string HttpDnsGetIP(Text domain);
@@ -87,19 +127,42 @@ public:
     static std::optional<Bytes> ReadByteFormStreampath(Text path);
 
     // Packaged files by their name within the package. `CopyFile` may return before the copy is there.
-    static void CopyFile(Text oldPath, Text newPath, bool bIsOverride);
+    // clang-format off
+    static inline Forward<void(Text, Text, bool)> CopyFile{
+        "CopyFile", {"oldPath", "newPath", "bIsOverride"}, kUtility, "CopyFileThread", kAssets, {"CopyFile:  "}};
+    // clang-format on
     static void UnZipFile(Text zipFile, Text newPath, bool bIsOverride);
     static void UnLZMA(Text zipFile, Text newPath, bool bIsOverride);
 
     // The app package and the store's self-update.
     static void InstallAPK(Text apkPath);
-    static void KRVUpdateInit(Text channel);
-    static void KRVUpdateDestroy();
-    static void KRVInitCustom();
-    static bool KRVDownloadCustom(Text url, Text apkName);
-    static std::string KRVGetCustomAPKPath(Text url);
-    static void CheckNeedUpdate();
-    static void StartSaveUpdate(bool isUseKRV);
+    // clang-format off
+    static inline Forward<void(Text)> KRVUpdateInit{
+        "KRVUpdateInit", {"channel"}, kUtility, "initSelfUpdateSDK", kActivity, {"KRVUpdateInit: "}};
+    static inline Forward<void()> KRVUpdateDestroy{
+        "KRVUpdateDestroy", {}, kUtility, "DestroyUpdate", {}, {"KRVUpdateDestroy: "}};
+    static inline Forward<void()> KRVInitCustom{
+        "KRVInitCustom", {}, kUtility, "initCustomDownLoader", kActivity, {"KRVInitCustom: "}};
+    static inline Forward<bool(Text, Text)> KRVDownloadCustom{
+        "KRVDownloadCustom", {"url", "apkName"}, kUtility, "startDownload", {}, {"KRVDownloadCustom: "}};
+    static inline Forward<std::string(Text)> KRVGetCustomAPKPath{
+        "KRVGetCustomAPKPath", {"url"}, kUtility, "GetApkPath", {}, {"KRVGetCustomAPKPath: "}};
+    static inline Forward<void()> CheckNeedUpdate{
+        "CheckNeedUpdate", {}, kUtility, "CheckNeedUpdate", {}, {"CheckNeedUpdate: "}};
+    static inline Forward<void(bool)> StartSaveUpdate{
+        "StartSaveUpdate", {"isUseKRV"}, kUtility, "StartSaveUpdate", {}, {"StartSaveUpdate: "}};
+    // clang-format on
+
+    /// Every row above, for the scripts.
+    static auto Forwards() {
+        return std::tie(installApp, GetAPPVersion, GetFilesDir, RestartApp, GetCNDHTTP, WriteSoFile, LoadSOFile,
+                        GetMaxMemory, InitCatchException, SetAccount, GetAndroidSystemMemory, GetAndroidRemianMemory,
+                        GetMobileCarrier, GetNetworkType, Quit, CheckPermissionsNeedObtain, GetDeviceBrand,
+                        GetSafeInset, HWGetNotchSize, MiuiGetNotchSize, MZGetNotchSize, HWHaveNotchInScreen,
+                        OppoHaveNotchInScreen, VivoHaveNotchInScreen, MiuiHaveNotchInScreen, MZHaveNotchInScreen,
+                        HttpDnsInit, HttpDnsInitWithKey, HttpDnsSetOpenID, CopyFile, KRVUpdateInit, KRVUpdateDestroy,
+                        KRVInitCustom, KRVDownloadCustom, KRVGetCustomAPKPath, CheckNeedUpdate, StartSaveUpdate);
+    }
 };
 
 }  // namespace tamrel

@@ -62,10 +62,6 @@ std::optional<Bytes> MobileUtility::ReadByteFormStreampath(Text path) {
     return ReadPackagedFile(path);
 }
 
-void MobileUtility::CopyFile(Text oldPath, Text newPath, bool bIsOverride) {
-    HostCall<>{"CopyFile:  "}(Utility, "CopyFileThread", AssetManager, oldPath, newPath, bIsOverride);
-}
-
 void MobileUtility::UnZipFile(Text zipFile, Text newPath, bool bIsOverride) {
     Unpack("UnZipFile", zipFile, newPath, bIsOverride);
 }
@@ -77,34 +73,6 @@ void MobileUtility::UnLZMA(Text zipFile, Text newPath, bool bIsOverride) {
 void MobileUtility::InstallAPK(Text apkPath) {
     LogInfo("apkPath: {}", apkPath);
     HostCall<>{"InstallAPK: "}(Utility, "InstallAPK", Activity, apkPath);
-}
-
-void MobileUtility::KRVUpdateInit(Text channel) {
-    HostCall<>{"KRVUpdateInit: "}(Utility, "initSelfUpdateSDK", Activity, channel);
-}
-
-void MobileUtility::KRVUpdateDestroy() {
-    HostCall<>{"KRVUpdateDestroy: "}(Utility, "DestroyUpdate");
-}
-
-void MobileUtility::KRVInitCustom() {
-    HostCall<>{"KRVInitCustom: "}(Utility, "initCustomDownLoader", Activity);
-}
-
-bool MobileUtility::KRVDownloadCustom(Text url, Text apkName) {
-    return HostCall<bool>{"KRVDownloadCustom: "}(Utility, "startDownload", url, apkName);
-}
-
-std::string MobileUtility::KRVGetCustomAPKPath(Text url) {
-    return HostCall<std::string>{"KRVGetCustomAPKPath: "}(Utility, "GetApkPath", url);
-}
-
-void MobileUtility::CheckNeedUpdate() {
-    HostCall<>{"CheckNeedUpdate: "}(Utility, "CheckNeedUpdate");
-}
-
-void MobileUtility::StartSaveUpdate(bool isUseKRV) {
-    HostCall<>{"StartSaveUpdate: "}(Utility, "StartSaveUpdate", isUseKRV);
 }
 
 }  // namespace tamrel

@@ -55,48 +55,26 @@ void RegisterValues(Registry& types) {
         .Setting("list1", &ZipVersionFile::list1);
 }
 
+/// Binds a row of the host table under its own name, with its own argument names.
+template <class Row>
+void AddForward(TypeBuilder<void>& builder, const Row& row) {
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        builder.Function(row.name, row, row.argumentNames[I]...);
+    }
+    (std::make_index_sequence<Row::kArity>());
+}
+
 }  // namespace
 
 void RegisterUtilityTypes(Registry& types) {
     RegisterValues(types);
 
-    void (*initResolver)(Text, bool, int) = &MobileUtility::HttpDnsInit;
-    void (*initResolverWithKey)(Text, int, Text, bool, int) = &MobileUtility::HttpDnsInit;
-    types.Static("MobileUtility")
-        .Function("CallFunction", &CallWithText, "functionName", "json")
+    TypeBuilder<void> utility = types.Static("MobileUtility");
+    utility.Function("CallFunction", &CallWithText, "functionName", "json")
         .Function("CallFunction1", &CallWithValues, "functionName", "args")
         .Function("GetInternetReachability", &MobileUtility::GetInternetReachability, "functionName")
         .Function("VantorSDKRequestDynamicPermissions", &MobileUtility::VantorSDKRequestDynamicPermissions)
-        .Function("installApp", &MobileUtility::installApp, "path")
-        .Function("GetAPPVersion", &MobileUtility::GetAPPVersion)
-        .Function("GetFilesDir", &MobileUtility::GetFilesDir)
-        .Function("RestartApp", &MobileUtility::RestartApp)
-        .Function("GetCNDHTTP", &MobileUtility::GetCNDHTTP)
-        .Function("WriteSoFile", &MobileUtility::WriteSoFile, "path", "fileName")
-        .Function("LoadSOFile", &MobileUtility::LoadSOFile, "path")
-        .Function("GetMaxMemory", &MobileUtility::GetMaxMemory)
-        .Function("InitCatchException", &MobileUtility::InitCatchException)
-        .Function("SetAccount", &MobileUtility::SetAccount, "account")
-        .Function("GetAndroidSystemMemory", &MobileUtility::GetAndroidSystemMemory)
-        .Function("GetAndroidRemianMemory", &MobileUtility::GetAndroidRemianMemory)
-        .Function("GetMobileCarrier", &MobileUtility::GetMobileCarrier)
-        .Function("GetNetworkType", &MobileUtility::GetNetworkType)
-        .Function("Quit", &MobileUtility::Quit)
-        .Function("CheckPermissionsNeedObtain", &MobileUtility::CheckPermissionsNeedObtain)
         .Function("GetChannel", &MobileUtility::GetChannel)
-        .Function("GetDeviceBrand", &MobileUtility::GetDeviceBrand)
-        .Function("GetSafeInset", &MobileUtility::GetSafeInset)
-        .Function("HWGetNotchSize", &MobileUtility::HWGetNotchSize)
-        .Function("MiuiGetNotchSize", &MobileUtility::MiuiGetNotchSize)
-        .Function("MZGetNotchSize", &MobileUtility::MZGetNotchSize)
-        .Function("HWHaveNotchInScreen", &MobileUtility::HWHaveNotchInScreen)
-        .Function("OppoHaveNotchInScreen", &MobileUtility::OppoHaveNotchInScreen)
-        .Function("VivoHaveNotchInScreen", &MobileUtility::VivoHaveNotchInScreen)
-        .Function("MiuiHaveNotchInScreen", &MobileUtility::MiuiHaveNotchInScreen)
-        .Function("MZHaveNotchInScreen", &MobileUtility::MZHaveNotchInScreen)
-        .Function("HttpDnsInit", initResolver, "appID", "debug", "timeout")
-        .Function("HttpDnsInit", initResolverWithKey, "appID", "dnsid", "dnskey", "debug", "timeout")
-        .Function("HttpDnsSetOpenID", &MobileUtility::HttpDnsSetOpenID, "openID")
         .Function("HttpDnsGetIP", &MobileUtility::HttpDnsGetIP, "domain")
         .Function("GetIMEIOrIDFA", &MobileUtility::GetIMEIOrIDFA)
         .Function("GetCpuInfo", &MobileUtility::GetCpuInfo)
@@ -110,17 +88,10 @@ void RegisterUtilityTypes(Registry& types) {
         .Function("CopyLuaFile", &CopyGroupedPack, "zipVersionFile", "item", "oldPath", "newPath", "bIsOverride",
                   "isLocal")
         .Function("ReadByteFormStreampath", &MobileUtility::ReadByteFormStreampath, "path")
-        .Function("CopyFile", &MobileUtility::CopyFile, "oldPath", "newPath", "bIsOverride")
         .Function("UnZipFile", &MobileUtility::UnZipFile, "zipFile", "newPath", "bIsOverride")
         .Function("UnLZMA", &MobileUtility::UnLZMA, "zipFile", "newPath", "bIsOverride")
-        .Function("InstallAPK", &MobileUtility::InstallAPK, "apkPath")
-        .Function("KRVUpdateInit", &MobileUtility::KRVUpdateInit, "channel")
-        .Function("KRVUpdateDestroy", &MobileUtility::KRVUpdateDestroy)
-        .Function("KRVInitCustom", &MobileUtility::KRVInitCustom)
-        .Function("KRVDownloadCustom", &MobileUtility::KRVDownloadCustom, "url", "apkName")
-        .Function("KRVGetCustomAPKPath", &MobileUtility::KRVGetCustomAPKPath, "url")
-        .Function("CheckNeedUpdate", &MobileUtility::CheckNeedUpdate)
-        .Function("StartSaveUpdate", &MobileUtility::StartSaveUpdate, "isUseKRV");
+        .Function("InstallAPK", &MobileUtility::InstallAPK, "apkPath");
+    std::apply([&](const auto&... rows) { (AddForward(utility, rows), ...); }, MobileUtility::Forwards());
 }
 
 }  // namespace tamrel

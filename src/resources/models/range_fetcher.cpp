@@ -67,12 +67,9 @@ bool RangeFetcher::Download(Slot& slot, const Request& request, const std::stop_
     transfer.AddRange(fmt::format("{}-{}", position, position + count - 1));
     transfer.CreateMemoryStream();
     if (transfer.Perform(true, stop) != 0) return false;
-    const Bytes body = transfer.GetData();
+    const Bytes entry = transfer.GetData();
     if (transfer.http_code == kNotFound) return true;
-    // A server that ignores ranges sends the whole pack, which holds the entry as well.
-    const ByteView entry = transfer.http_code == kWhole && std::ssize(body) >= position + count
-                               ? ByteView(body).substr(position, count)
-                               : ByteView(body);
+    // A server that ignores ranges sends the whole pack, from which the transfer has taken the entry.
     if ((transfer.http_code != kPartialContent && transfer.http_code != kWhole) || std::ssize(entry) != count)
         return false;
     request.receiver(entry);

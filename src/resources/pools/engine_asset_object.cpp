@@ -48,7 +48,9 @@ void EngineAssetObjectCallBackD::OnBundleReady(AssetBundleObject& bundleObject) 
 void EngineAssetObjectCallBackD::GetObjectFinish(Object* asset) {
     overLoad = true;
     if (overAsset) return DeleteRef();
-    if (const auto callback = std::exchange(callBack, nullptr); callback && asset) Guarded([&] { callback(asset); });
+    const bool answers =
+        asset || (answersOtherTypes && loadObject && loadObject->LoadAssetSync(assetName, *registeredType<Object>));
+    if (const auto callback = std::exchange(callBack, nullptr); callback && answers) Guarded([&] { callback(asset); });
 }
 
 void EngineAssetObjectCallBackD::Release(std::shared_ptr<EngineAssetObjectCallBackD>& handle) {

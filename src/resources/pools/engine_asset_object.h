@@ -34,6 +34,15 @@ public:
         });
     }
 
+    /// As `Init`, but when the bundle holds an asset of that name that is no T, the callback runs with null.
+    template <class T>
+    void InitOrNone(const std::string& path, const std::string& name, Callback<void(T*)> callback) {
+        answersOtherTypes = true;
+        Start(path, name, kValueType<T*>.Registered(), [callback = std::move(callback)](Object* asset) {
+            if (callback) callback(static_cast<T*>(asset));
+        });
+    }
+
     /// Releases the handle, if there is one, and puts a new one for this asset in its place.
     template <class T>
     static void Replace(std::shared_ptr<EngineAssetObjectCallBackD>& handle, const std::string& path,
@@ -64,6 +73,7 @@ private:
     std::shared_ptr<AssetBundleObject> loadObject;
     bool overAsset = false;  ///< Released by its owner.
     bool overLoad = false;
+    bool answersOtherTypes = false;
 };
 
 }  // namespace tamrel

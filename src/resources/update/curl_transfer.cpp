@@ -36,8 +36,9 @@ void CurlTransfer::AddURL(const std::string& url) {
     SetCurlUrl(Easy(), url);
 }
 
-void CurlTransfer::AddRange(const std::string& range) {
-    curl_easy_setopt(Easy(), CURLOPT_RANGE, range.c_str());
+void CurlTransfer::AddRange(const std::string& text) {
+    curl_easy_setopt(Easy(), CURLOPT_RANGE, text.c_str());
+    range = HttpBody::Parse(text);
 }
 
 void CurlTransfer::SetConnectTimeOut(int seconds) {
@@ -101,6 +102,7 @@ int CurlTransfer::End(int result) {
     http_code = CurlStatus(Easy());
     curl_multi_remove_handle(handles->multi, Easy());
     running = false;
+    if (result == CURLE_WRITE_ERROR && HasAllItNeeds()) result = CURLE_OK;
     if (result != CURLE_OK) Log(LogLevel::Info, curl_easy_strerror(static_cast<CURLcode>(result)));
     return result;
 }

@@ -6,6 +6,7 @@
 #include <stop_token>
 
 #include "base/bytes.h"
+#include "engine/io/http_body.h"
 
 namespace tamrel {
 
@@ -48,6 +49,12 @@ protected:
     void Release();
     bool Released() const { return !handles; }
 
+    /// The range of the coming requests, when `AddRange` named one in the usual form.
+    const std::optional<HttpBody::Range>& Range() const { return range; }
+
+    /// Whether a transfer that the receiver broke off had brought all that was needed, and so succeeded.
+    virtual bool HasAllItNeeds() const { return false; }
+
 private:
     struct Handles;
 
@@ -56,6 +63,7 @@ private:
     int End(int result);
 
     std::unique_ptr<Handles> handles;
+    std::optional<HttpBody::Range> range;
     bool running = false;
     int64_t received = 0;
     double lastArrival = 0;

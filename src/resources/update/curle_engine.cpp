@@ -38,7 +38,7 @@ size_t CURLE_Engine::LiveCount() {
 
 void CURLE_Engine::Reset() {
     ShareDns();
-    ms.clear();
+    ms.Clear();
     SetReceiver(&WriteFunction, Easy());
     curl_easy_setopt(Easy(), CURLOPT_DNS_CACHE_TIMEOUT, 300L);
 }
@@ -55,14 +55,21 @@ int CURLE_Engine::Perform(bool keep, const std::stop_token& stop) {
     return result;
 }
 
+void CURLE_Engine::CreateMemoryStream() {
+    ms = Range() ? HttpBody(*Range()) : HttpBody();
+}
+
 Bytes CURLE_Engine::GetData() {
-    return std::exchange(ms, {});
+    return ms.Release();
 }
 
 size_t CURLE_Engine::WriteFunction(char* data, size_t size, size_t count, void* easy) {
     CURLE_Engine* const transfer = FindTransfer(easy);
-    const bool stored = !transfer || Guarded([&] { transfer->ms.append(data, size * count); });
-    return stored ? size * count : CURL_WRITEFUNC_ERROR;
+    if (!transfer) return size * count;
+    bool more = false;
+    const bool stored = Guarded([&] { more = transfer->ms.Take(easy, {data, size * count}); });
+    // Taking less than was given ends the transfer.
+    return stored && more ? size * count : CURL_WRITEFUNC_ERROR;
 }
 
 void CURLE_Engine::Leave() {

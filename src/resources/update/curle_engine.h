@@ -5,7 +5,8 @@
 namespace tamrel {
 
 /// A transfer into memory that can be repeated over one connection. After `Reset` and `AddURL`, each request is
-/// `AddRange`, `CreateMemoryStream`, `Perform` and `GetData`.
+/// `AddRange`, `CreateMemoryStream`, `Perform` and `GetData`. It keeps no more than the range asked for: from a server
+/// that sends more, or the whole file, it takes the range's bytes and then breaks the answer off.
 class CURLE_Engine : public CurlTransfer {
 public:
     CURLE_Engine();
@@ -16,7 +17,7 @@ public:
 
     void Reset();
     void KeepALIVE();
-    void CreateMemoryStream() { ms.clear(); }
+    void CreateMemoryStream();
 
     /// Without `keep`, the transfer has ended afterwards.
     int Perform(bool keep, const std::stop_token& stop = {});
@@ -26,9 +27,10 @@ public:
 
 private:
     static size_t WriteFunction(char* data, size_t size, size_t count, void* easy);
+    bool HasAllItNeeds() const override { return ms.IsComplete(); }
     void Leave();
 
-    Bytes ms;
+    HttpBody ms;
 };
 
 }  // namespace tamrel

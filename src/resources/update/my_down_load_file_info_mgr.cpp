@@ -1,6 +1,7 @@
 #include "resources/update/my_down_load_file_info_mgr.h"
 
 #include "base/compression.h"
+#include "base/limits.h"
 #include "base/log.h"
 #include "base/path.h"
 #include "core/config/app_config.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/scene_object.h"
 #include "net_platform/utility/mobile_utility.h"
 #include "resources/update/my_download.h"
-#include "resources/update/packet_down_load_mgr.h"
 #include "resources/update/update_progress.h"
 
 namespace tamrel {
@@ -27,15 +27,6 @@ LibraryManifest ReadLocalManifest() {
     LogInfo("当前存在本地文件，开始执行本地文件读取");
     Guarded([&] { manifest = Within(path, [&] { return LibraryManifest::ByteToDic(ReadFile(path)); }); });
     return manifest;
-}
-
-std::optional<Bytes> FetchManifest() {
-    constexpr int kTimeOutMilliseconds = 10000;
-    const std::string url = fmt::format("{}{}{}{}", AppConfig::GetConfigByKey("ANDROID_CDN"), kLibraryFolder,
-                                        kLibraryManifestName, AppConfig::GetConfigByKey("soVersion"));
-    auto body = PacketDownLoadMgr::DownloadZIP(url, kTimeOutMilliseconds, [] { return !MyDownload::AppIsRunning(); });
-    if (body) Guarded([&] { WriteFile(PathUnder(MobileUtility::GetFilesDir(), "so.http"), *body); });
-    return body;
 }
 
 bool IsMetadata(const MyDownLoadFileInfo& entry) {
@@ -56,8 +47,19 @@ std::string TargetOf(const MyDownLoadFileInfo& entry, const std::string& abi) {
     return PathUnder(MobileUtility::GetFilesDir(), name);
 }
 
+std::string ManifestUrl() {
+    return fmt::format("{}{}{}{}", AppConfig::GetConfigByKey("ANDROID_CDN"), kLibraryFolder, kLibraryManifestName,
+                       AppConfig::GetConfigByKey("soVersion"));
+}
+
+/// Whether the server gave an answer, which may still be unusable, rather than failing to give one.
+bool Answered(const HttpResponse& response) {
+    return response.Succeeded() || response.tooLong;
+}
+
 void Install(const MyDownLoadFileInfo& entry, ByteView packed, const std::string& target) {
-    const Bytes library = Decompress(packed);
+    // The manifest gives no unpacked size, so a library may be as large as any stream that announces none.
+    const Bytes library = Decompress(packed, Limits::Current().unpackedBytes);
     if (const std::string md5 = Md5Of(library); !EqualsIgnoringCase(md5, entry.unMd5))
         throw Error("expected the MD5 {}, got {}", entry.unMd5, md5);
     WriteFile(target, library);
@@ -66,30 +68,60 @@ void Install(const MyDownLoadFileInfo& entry, ByteView packed, const std::string
 }  // namespace
 
 void MyDownLoadFileInfoMgr::DownLoadSoLibs(SceneObject& host, const Action& callBack) {
-    const std::string abi = MobileUtility::GetCpuInfo();
-    LogInfo("当前的CPU类型为：{}", abi);
-    LibraryManifest local = ReadLocalManifest();
-    const std::optional<Bytes> body = FetchManifest();
-    if (!MyDownload::AppIsRunning()) return;
-    if (!body) return callBack();
+    auto& update = host.AddComponent<MyDownLoadFileInfoMgr>();
+    update.abi = MobileUtility::GetCpuInfo();
+    LogInfo("当前的CPU类型为：{}", update.abi);
+    update.merged = ReadLocalManifest();
+    update.manifestUrl = ManifestUrl();
+    update.callBack = callBack;
+    update.FetchManifest();
+}
 
+void MyDownLoadFileInfoMgr::FetchManifest() {
+    const HttpRequest request{.url = manifestUrl, .stallTimeout = Limits::Current().stallSeconds};
+    manifestRequest = Service<HttpClient>().Get(
+        request, [this](const HttpResponse& response) { Guard([&] { OnManifest(response); }); });
+}
+
+void MyDownLoadFileInfoMgr::OnManifest(const HttpResponse& response) {
+    if (!MyDownload::AppIsRunning()) return;
+    if (response.status == 404) {
+        LogError("{}  找不到", manifestUrl);
+        return GoOn();
+    }
+    if (!response.Succeeded()) {
+        Log(LogLevel::Error, response.error);
+        return FetchManifest();
+    }
+    Guarded([&] { WriteFile(PathUnder(MobileUtility::GetFilesDir(), "so.http"), response.body); });
+    Compare(response.body);
+}
+
+void MyDownLoadFileInfoMgr::Compare(ByteView body) {
     LibraryManifest server;
     try {
-        server = LibraryManifest::ByteToDic(*body);
+        server.version = LibraryManifest::VersionOf(body);
+        LogInfo(".so文件新老版本对比：{}======{}", merged.version, server.version);
+        if (merged.version >= server.version) return GoOn();
+        server = LibraryManifest::ByteToDic(body);
     } catch (const Error& failure) {
         return UpdateProgress::ShowFailure("无法读取引擎库列表", failure.what());
     }
-    LogInfo(".so文件新老版本对比：{}======{}", local.version, server.version);
-    if (local.version >= server.version) return callBack();
 
     LogInfo("当前本地文件版本过低。开始执行新文件下载对比写入流程");
-    Fetches picked = Pick(local, server, abi);
+    Fetches picked = Pick(merged, server, abi);
     if (picked.empty()) {
         LogInfo("当前下载到的引擎库文件数量为0，跳过进行热更文件对比");
-        return callBack();
+        return GoOn();
     }
-    local.version = server.version;
-    host.AddComponent<MyDownLoadFileInfoMgr>().Begin(std::move(local), std::move(picked));
+    merged.version = server.version;
+    Begin(std::move(picked));
+}
+
+void MyDownLoadFileInfoMgr::GoOn() {
+    const Action next = callBack;
+    Destroy(this);
+    next();
 }
 
 MyDownLoadFileInfoMgr::Fetches MyDownLoadFileInfoMgr::Pick(const LibraryManifest& local, const LibraryManifest& server,
@@ -108,11 +140,11 @@ MyDownLoadFileInfoMgr::Fetches MyDownLoadFileInfoMgr::Pick(const LibraryManifest
 }
 
 void MyDownLoadFileInfoMgr::OnDestroy() {
+    manifestRequest.Cancel();
     for (Fetch& fetch : download) fetch.requset.Cancel();
 }
 
-void MyDownLoadFileInfoMgr::Begin(LibraryManifest next, Fetches picked) {
-    merged = std::move(next);
+void MyDownLoadFileInfoMgr::Begin(Fetches picked) {
     download = std::move(picked);
     for (auto fetch = download.begin(); fetch != download.end(); ++fetch) {
         maxSize += fetch->entry.count;
@@ -123,11 +155,19 @@ void MyDownLoadFileInfoMgr::Begin(LibraryManifest next, Fetches picked) {
 }
 
 void MyDownLoadFileInfoMgr::DownloadFileHttp(Fetches::iterator fetch) {
-    fetch->requset = Service<HttpClient>().Get(MyDownload::FileRequest(fetch->url),
+    HttpRequest request = MyDownload::FileRequest(fetch->url);
+    // The server stores the file packed, at the size that the manifest gives.
+    request.bodyLimit = static_cast<size_t>(std::max(fetch->entry.count, 0));
+    fetch->requset = Service<HttpClient>().Get(std::move(request),
                                                [this, fetch](const HttpResponse& answer) { OnFetched(fetch, answer); });
 }
 
 void MyDownLoadFileInfoMgr::OnFetched(Fetches::iterator fetch, const HttpResponse& response) {
+    if (!Answered(response)) {
+        LogError("错误{}", response.error);
+        if (MyDownload::AppIsRunning()) DownloadFileHttp(fetch);
+        return;
+    }
     try {
         if (!response.Succeeded()) throw Error("{}", response.error);
         Within(fetch->url, [&] { Install(fetch->entry, response.body, fetch->target); });
@@ -135,11 +175,18 @@ void MyDownLoadFileInfoMgr::OnFetched(Fetches::iterator fetch, const HttpRespons
         if (download.size() == 1) WriteFile(LocalManifestPath(), merged.Write());
     } catch (const std::exception& failure) {
         LogError("错误{}", failure.what());
-        if (MyDownload::AppIsRunning()) DownloadFileHttp(fetch);
+        if (MyDownload::AppIsRunning()) StartRoutine(FetchAgainLater(fetch));
         return;
     }
     download.erase(fetch);
     if (download.empty()) MobileUtility::RestartApp();
+}
+
+Routine MyDownLoadFileInfoMgr::FetchAgainLater(Fetches::iterator fetch) {
+    // The same damaged bytes are likely to come again, until someone mends the file on the server.
+    fetch->pause = std::clamp(fetch->pause * 2, kFirstPause, kLongestPause);
+    co_await Wait::Seconds(fetch->pause);
+    if (MyDownload::AppIsRunning()) DownloadFileHttp(fetch);
 }
 
 Routine MyDownLoadFileInfoMgr::DownLoadLibProgress() {

@@ -55,7 +55,14 @@ void RegisterUIEffectTypes(Registry& types) {
     RegisterShadow(types);
     RegisterRenderers(types);
     types.Static("LuaConstant").StaticProperty("atlas_icon", &LuaConstant::atlas_icon);
-    types.Component<VertIndexAsUV1, MeshModifier>("VertIndexAsUV1");
+    types.Component<VertIndexAsUV1, MeshModifier>("VertIndexAsUV1")
+        .Method(
+            "ModifyMesh",
+            [](VertIndexAsUV1& self, MeshBuilder mesh) {
+                self.ModifyMesh(mesh);
+                return mesh;
+            },
+            "mesh");
     types.Component<UIVertexOptimize, MeshModifier>("UIVertexOptimize");
     types.Component<GuiCreateTriangle, Graphic>("GuiCreateTriangle")
         .Setting("trans", &GuiCreateTriangle::trans)

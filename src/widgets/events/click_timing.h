@@ -5,65 +5,84 @@
 
 namespace tamrel {
 
-/// Counts clicks in a window of game time that the first of them opens.
-class ClickWindow {
-public:
-    /// Gives the number of clicks so far.
-    int Count() { return ++count; }
-
-    /// Gives the number of clicks when the window closes now, and otherwise 0.
-    int Advance(float seconds, float length) {
-        if (count == 0 || (elapsed += seconds) <= length) return 0;
-        return std::exchange(*this, {}).count;
-    }
-
-private:
-    int count = 0;
-    float elapsed = 0;
-};
-
-/// Makes a component tell single clicks from double ones, which it knows only when the window has closed.
+/// The click state that templates set, of a component that counts clicks in a window of game time.
 template <class Base>
-class CountsClicks : public Base, public PointerClickHandler {
+class ClickFields : public Base, public PointerClickHandler {
 public:
-    float triggerTime = 0.2f;
-
-    void OnPointerClick(PointerData&) override { clicks.Count(); }
-    void OnSingleClick() { Decide(false); }
-    void OnDoubleClick() { Decide(true); }
+    float triggerTime = 0.2f;  ///< How long the window stays open.
+    float totalTime = 0;       ///< How long it has been open.
+    int clickCount = 0;        ///< Clicks in the window, counted as an unsigned byte counts.
+    bool isClick = false;      ///< Whether the window is open.
+    bool clickEnable = true;   ///< Without it, no decision calls a script.
 
     void EnableClickEvent() { SetClickEnable(true); }
     void DisableClickEvent() { SetClickEnable(false); }
 
-    void Update() {
-        if (const int count = clicks.Advance(CurrentFrame().delta, triggerTime)) Decide(count > 1);
+    /// Closes the window and forgets its clicks.
+    void Reset() {
+        totalTime = 0;
+        clickCount = 0;
+        isClick = false;
     }
 
 protected:
-    virtual void Report(bool twice) = 0;
+    void CountClick() { clickCount = (clickCount + 1) % 256; }
 
-    ClickWindow clicks;
+    /// Adds the frame's time to an open window, and gives true in the frame in which the window closes.
+    bool WindowCloses() {
+        if (!isClick || (totalTime += CurrentFrame().delta) <= triggerTime) return false;
+        totalTime = 0;
+        isClick = false;
+        return true;
+    }
+
+    /// Runs `report` when clicks are enabled, having forgotten them first.
+    template <class Report>
+    void Decide(Report report) {
+        if (!clickEnable) return;
+        clickCount = 0;
+        report();
+    }
 
 private:
-    void Tick(const Frame&) override { Update(); }
-
     /// A recycled cell must not answer a click on what it showed before.
     void OnDisable() override {
-        clicks = {};
+        Reset();
         Base::OnDisable();
     }
 
     void SetClickEnable(bool on) {
         clickEnable = on;
-        clicks = {};
+        Reset();
+    }
+};
+
+/// Makes a component tell single clicks from double ones, which it knows only when the window that the first click
+/// opened has closed. Further clicks do not keep it open.
+template <class Base>
+class CountsClicks : public ClickFields<Base> {
+public:
+    void OnPointerClick(PointerData&) override {
+        this->isClick = true;
+        this->CountClick();
     }
 
-    void Decide(bool twice) {
-        clicks = {};
-        if (clickEnable) Report(twice);
+    void OnSingleClick() {
+        this->Decide([this] { Report(false); });
+    }
+    void OnDoubleClick() {
+        this->Decide([this] { Report(true); });
     }
 
-    bool clickEnable = true;
+    void Update() {
+        if (this->WindowCloses()) this->clickCount == 1 ? OnSingleClick() : OnDoubleClick();
+    }
+
+protected:
+    virtual void Report(bool twice) = 0;
+
+private:
+    void Tick(const Frame&) override { Update(); }
 };
 
 /// Times a press, in game time.
@@ -78,8 +97,9 @@ public:
     bool Down() const { return down; }
     bool Lasted(float seconds) const { return CurrentFrame().time - started > seconds; }
 
-    /// True once for a press, as soon as it has lasted.
-    bool TurnsLong(float seconds) { return due && Lasted(seconds) && std::exchange(due, false); }
+    /// Whether the press has lasted, and has yet to be reported as long.
+    bool TurnedLong(float seconds) const { return due && Lasted(seconds); }
+    void ReportedLong() { due = false; }
 
 private:
     double started = 0;

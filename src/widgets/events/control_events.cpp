@@ -17,8 +17,7 @@ void UIButtonBindingEvent::Awake() {
 }
 
 void UIButtonBindingEvent::OnClick() {
-    CallWindow(luaFuncName, _params);
-    PlayClickSound();
+    if (CallWindow(luaFuncName, _params)) PlayClickSound();
 }
 
 void UIButtonBindingEvent::OnPointerDown(EventData*) {
@@ -34,12 +33,11 @@ void UIButtonEventDataBindingEvent::Awake() {
 }
 
 void UIButtonEventDataBindingEvent::OnClick(PointerData& data) {
-    CallWindow(luaFuncName, data, _params);
-    PlayClickSound();
+    if (CallWindow(luaFuncName, data, _params)) PlayClickSound();
 }
 
 void UIButtonDoubleClick::Report(bool twice) {
-    if (!window) FailWithoutWindow(*this);
+    if (!window) return LogWithoutWindow(*this);
     CallWindow(twice ? doubleFuncName : luaFuncName, _params);
     PlayClickSound();
 }
@@ -63,7 +61,7 @@ void UIInputBindingEvent::OnDestroy() {
 }
 
 void UIInputBindingEvent::Call(std::string_view function, const std::string& text) {
-    if (!window) FailWithoutWindow(*this);
+    if (!window) return LogWithoutWindow(*this);
     window->CallFuncLua(function, text, params);
 }
 

@@ -57,8 +57,15 @@ void DragEventTrigger::OnPointerUp(PointerData&) {
     CallIfSet(OnPointerUpHandle, isMove);
 }
 
-ObjectList DragClick::Hits(const PointerData& data) const {
-    return CollectGame ? ObjectsUnder(data) : ObjectList();
+/// Made once for each Lua machine, so that scripts may tell it by identity.
+const LuaValue& DragClick::EmptyHits() {
+    static LuaValue temp1;
+    if (!temp1) {
+        const LuaTable holder = MyLuaClient::Machine().NewTable();
+        holder.RawSet(1, ObjectList());
+        temp1 = holder.Get<LuaValue>(1);
+    }
+    return temp1;
 }
 
 void DragClick::OnPointerDown(PointerData& data) {
@@ -68,11 +75,17 @@ void DragClick::OnPointerDown(PointerData& data) {
 
 void DragClick::OnDrag(PointerData& data) {
     isMove = true;
-    CallFuncLua("OnDrag", data, Hits(data));
+    if (CollectGame)
+        CallFuncLua("OnDrag", data, ObjectsUnder(data));
+    else
+        CallFuncLua("OnDrag", data, EmptyHits());
 }
 
 void DragClick::OnPointerUp(PointerData& data) {
-    CallFuncLua("OnEndDrag", data, Hits(data), isMove);
+    if (CollectGame)
+        CallFuncLua("OnEndDrag", data, ObjectsUnder(data), isMove);
+    else
+        CallFuncLua("OnEndDrag", data, EmptyHits(), isMove);
 }
 
 void ClickLimit::Start() {

@@ -66,14 +66,14 @@ private:
 /// Calls its own table: "OnBeginDrag" at the press, "OnDrag", and "OnEndDrag" at the release.
 class DragClick final : public BridgingClass, public PointerDownHandler, public DragHandler, public PointerUpHandler {
 public:
-    bool CollectGame = true;  ///< Whether the calls get what lies under the pointer, or an empty list.
+    bool CollectGame = true;  ///< Whether the calls get what lies under the pointer, or always the same empty list.
 
     void OnPointerDown(PointerData& data) override;
     void OnDrag(PointerData& data) override;
     void OnPointerUp(PointerData& data) override;
 
 private:
-    ObjectList Hits(const PointerData& data) const;
+    static const LuaValue& EmptyHits();
 
     bool isMove = false;
 };

@@ -2,8 +2,9 @@
 
 namespace tamrel {
 
+/// A press whose report found no window stays due, and is reported again in the next frame.
 void TimedPressEvent::Tick(const Frame&) {
-    if (press.TurnsLong(durationThreshold)) OnLongPress();
+    if (press.TurnedLong(durationThreshold) && OnLongPress()) press.ReportedLong();
 }
 
 void LongPressEventTrigger::OnPointerDown(PointerData& data) {
@@ -15,14 +16,15 @@ void LongPressEventTrigger::OnPointerClick(PointerData&) {
     if (!isLong) Report(luaFuncName, _params);
 }
 
-void LongPressEventTrigger::OnLongPress() {
+bool LongPressEventTrigger::OnLongPress() {
     isLong = true;
+    if (!Report(longPressLuaFuncName, _paramsLong)) return false;
     if (longPressAction) longPressAction();
-    Report(longPressLuaFuncName, _paramsLong);
+    return true;
 }
 
-void LongPressEventTrigger::Report(const std::string& function, const std::string& argument) {
-    if (!longPressAction || !function.empty()) CallWindow(function, argument);
+bool LongPressEventTrigger::Report(const std::string& function, const std::string& argument) {
+    return (longPressAction && function.empty()) || CallWindow(function, argument);
 }
 
 void VoicePressEventTrigger::OnPointerUp(PointerData&) {

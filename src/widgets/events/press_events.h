@@ -14,7 +14,8 @@ public:
     float durationThreshold = 0;  ///< A press that lasts longer is a long one.
 
 protected:
-    virtual void OnLongPress() = 0;
+    /// Gives false when it found no window to report to.
+    virtual bool OnLongPress() = 0;
 
     void OnPointerDown(PointerData&) override { press.Press(); }
 
@@ -38,8 +39,8 @@ private:
     void OnPointerUp(PointerData&) override { press.End(); }
     void OnPointerExit(PointerData&) override { press.End(); }
     void OnPointerClick(PointerData&) override;
-    void OnLongPress() override;
-    void Report(const std::string& function, const std::string& argument);
+    bool OnLongPress() override;
+    bool Report(const std::string& function, const std::string& argument);
 
     bool isLong = false;
 };
@@ -57,7 +58,7 @@ public:
     void OnClick() { CallWindow(OnPointerClickLuaFunc, _params); }
 
 private:
-    void OnLongPress() override { OnLongPressStart(); }
+    bool OnLongPress() override { return CallWindow(OnPressStartLuaFunc, _params); }
     void OnPointerUp(PointerData&) override;
     void OnPointerEnter(PointerData&) override;
     void OnPointerExit(PointerData&) override;

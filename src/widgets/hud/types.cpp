@@ -36,7 +36,7 @@ void RegisterLinks(Registry& types) {
         .Property("boxes", &HrefInfo::boxes, Scripts::ReadOnly);
     types.Component<LinkImageText, Text>("LinkImageText")
         .Property("m_HrefInfos", &LinkImageText::m_HrefInfos, Scripts::ReadOnly)
-        .Property("m_VoiceImage", &LinkImageText::m_VoiceImage, Scripts::ReadOnly)
+        .Property("m_VoiceImage", &LinkImageText::m_VoiceImage)
         .Property("m_ImageLuaFunc", &LinkImageText::ImageFunc, &LinkImageText::SetImageFunc)
         .Property("onHrefClick", &LinkImageText::onHrefClick, Scripts::ReadOnly)
         .Method("SetImageFunc", &LinkImageText::SetImageFunc, "luaFunc")

@@ -25,17 +25,18 @@ int HorizontalGrid::SetDataCount(int count) {
     SetLines(paging ? Truncate(double(pages) * column) : needed);
     content->SetSizeDelta(SizeFor({std::max(lineCount, column), row}));
     if (paging)
-        SetPage(pages);
+        Reach([&] { SetPage(pages); });  // Marks are toggles, which scripts may hear.
     else
         pager.count = 0;
     return std::min(lineCount, column + 1);
 }
 
 bool HorizontalGrid::LayOutColumns(int count) {
-    const int shown = SetDataCount(count);
-    if (!Alive()) return false;
-    JumpTo(0);
-    return ShowLines(shown);
+    return Operate([&] {
+        const int shown = SetDataCount(count);
+        JumpTo(0);
+        ShowLines(shown);
+    });
 }
 
 void HorizontalGrid::CountPages(int pageCount) {
@@ -49,12 +50,13 @@ void HorizontalGrid::SetPage(int pageCount) {
     CountPages(pageCount);
     scrollRect->SetNormalizedAlong(kHorizontal, 0);
     pager.TurnTo(0);
-    ShowPage();
 }
 
 void HorizontalGrid::ChangeToPage(int page) {
-    if (pager.Has(page)) OnPageChosen(page);
-    if (Alive() && pager.TurnTo(page)) ShowPage();
+    Operate([&] {
+        if (pager.Has(page)) Reach([&] { OnPageChosen(page); });
+        if (pager.TurnTo(page)) ShowPage();
+    });
 }
 
 void HorizontalGrid::ShowPage() {
@@ -90,10 +92,14 @@ void HorizitalGridLoopScrollDT::ResetScroll(int count) {
     if (LayOutColumns(count) && TotalItemInitHandle) TotalItemInitHandle(true);
 }
 
+/// Unlike the other grids, it shows the first page on its marks.
 void HorizitalGridLoopScrollDT::SetPage(int pageCount) {
     if (!TempletMark() || !MarksContent()) return;
-    if (pageCount >= 1) SetPagesMark(pageCount);
-    if (Alive()) HorizontalGrid::SetPage(pageCount);
+    Operate([&] {
+        if (pageCount >= 1) Reach([&] { SetPagesMark(pageCount); });
+        HorizontalGrid::SetPage(pageCount);
+        Reach([this] { ShowPage(); });
+    });
 }
 
 void HorizitalGridLoopScrollDT::SetPagesMark(int count) {
@@ -119,7 +125,9 @@ void HorizitalGridLoopScrollNew::InitAll() {
     Prepare();
     RequireCount(view_column, "view_column");
     TakeRanking();
-    for (int index = 0; index < view_column && Alive(); ++index) MakeLane();
+    Operate([this] {
+        for (int index = 0; index < view_column; ++index) MakeLane();
+    });
 }
 
 void HorizitalGridLoopScrollNew::OnGroupMade(CellGroup& group) {
@@ -140,7 +148,7 @@ void HorizitalGridLoopScrollNew::ResetScroll(int count) {
 }
 
 void HorizitalGridLoopScrollNew::ReflashAll() {
-    ForEach(ring, [this](Lane& lane) { Refresh(lane); });
+    Operate([this] { ForEach(ring, [this](Lane& lane) { Refresh(lane); }); });
 }
 
 void HorizitalGridLoopScrollNew::ChangeToPageImmediately(int page) {

@@ -13,8 +13,9 @@ enum class LoopType { series, paging };
 /// Whether data indices run along the rows of a page, or down the columns.
 enum class RankType { Horizontal, Vertical };
 
-/// Columns of `row` cells under the child "Viewport". When it pages, `column` of them make a page. A layout refreshes
-/// no cell: scripts ask for that afterwards.
+/// Columns of `row` cells under the child "Viewport", whose records are `ColumnItem`s. When it pages, `column` of them
+/// make a page. A layout refreshes no cell: scripts ask for that afterwards. An event that finds the view where it was
+/// moves columns towards the left end.
 class HorizontalGrid : public LoopGrid, public BeginDragHandler, public EndDragHandler {
 public:
     LoopType loopType = LoopType::series;
@@ -26,7 +27,7 @@ public:
     /// Without pages there are no rows for the indices to run along.
     void SetLoopType(LoopType to);
 
-    /// Goes to the first of this many pages.
+    /// Goes to the first of this many pages. The marks are told the count only, and keep showing the page they did.
     virtual void SetPage(int pageCount);
 
     /// Glides there. A page that does not exist is ignored.
@@ -36,12 +37,12 @@ public:
     void OnEndDrag(PointerData&) override;
 
 protected:
-    HorizontalGrid() : LoopGrid(Flow::Right, "Viewport") { dataCount = -1; }
+    HorizontalGrid() : LoopGrid(Flow::Right, "Viewport", false) { dataCount = -1; }
 
     /// Sizes the content and sets the pages. Gives how many columns must be shown.
     int SetDataCount(int count);
 
-    /// The same, and shows those columns from the start.
+    /// The same, and shows those columns from the start. False when a script ended it.
     bool LayOutColumns(int count);
 
     void TakeRanking() { stride = rankType == RankType::Horizontal ? column : 1; }
@@ -53,6 +54,9 @@ protected:
     virtual void ShowPage();
 
 private:
+    std::shared_ptr<CellGroup> NewGroup(SceneObject& object) const override {
+        return std::make_shared<ColumnItem>(object);
+    }
     void Awake() override { Connect(); }
     void OnDisable() override { pager.dragging = false; }
     void Tick(const Frame& frame) override;

@@ -11,10 +11,10 @@ void HangFromTopLeft(RectTransform& rect, Vector2 position) {
 
 }  // namespace
 
-void LoopGrid::Prepare() {
+void LoopGrid::Prepare(int leastRow) {
     Connect();
     Require(cellTemplate && RectTransform::Of(*cellTemplate), "the child \"templet_cell\"");
-    RequireCount(row, "row count");
+    RequireCount(row, "row count", leastRow);
     RequireCount(column, "column count");
 }
 
@@ -28,19 +28,20 @@ void LoopGrid::MakeLane() {
     HangFromTopLeft(rect, {});
     rect.SetSizeDelta(cellSize + glm::abs(step) * float(length - 1));
 
-    const auto group = std::make_shared<CellGroup>(object);
+    const std::shared_ptr<CellGroup> group = NewGroup(object);
     for (int index = 0; index < length; ++index) {
         const auto cell = std::make_shared<LoopScrollItem>(SceneObject::Clone(*cellTemplate, &rect));
-        cell->Show();
-        if (!Alive()) return;
+        SetShown(*cell, true);
         if (cell->rect) HangFromTopLeft(*cell->rect, step * float(index));
         group->items.push_back(cell);
     }
+    group->ItemInitHandle = ItemInitHandle;
+    group->ItemEnableHandle = ItemEnableHandle;
     group->ItemReflashHandle = ItemReflashHandle;
+    group->ItemDisableHandle = ItemDisableHandle;
     lanes.push_back(group);
     OnGroupMade(*group);
-    // Singly: a handler that lays the grid out must not keep the other cells from being set up.
-    for (const auto& cell : group->items) Tell(ItemInitHandle, std::span(&cell, 1));
+    Introduce(group->ItemInitHandle, group->items);
 }
 
 void LoopGrid::Assign(Lane& lane, int line) {
@@ -49,21 +50,28 @@ void LoopGrid::Assign(Lane& lane, int line) {
     if (lane.rect) lane.rect->SetAnchoredPosition(Along(StartOf(line)) + across);
 }
 
-bool LoopGrid::ShowLines(int count) {
-    return LayOut(count, [](Lane&, int) {});
+void LoopGrid::ShowLines(int count) {
+    LayOut(count, [](Lane&, int) {});
 }
 
 void LoopGrid::Reflash() {
+    Operate([this] { RefreshShown(); });
+}
+
+void LoopGrid::RefreshShown() {
     ForEach({lanes.begin(), lanes.begin() + std::ssize(ring)}, [this](Lane& lane) { Refresh(lane); });
 }
 
 void VerticalGrid::ResetScroll(int count) {
-    Prepare();
+    Prepare(0);
     dataCount = std::max(count, 0);
     SetLines(DivideUp(dataCount, column));
     content->SetSizeDelta(SizeFor({column, lineCount}));
     JumpTo(0);
-    if (ShowLines(std::min(row + 1, lineCount))) Reflash();
+    Operate([&] {
+        ShowLines(std::min(row + 1, lineCount));
+        RefreshShown();
+    });
 }
 
 void VerticalGrid::OnScrolled(Vector2 position) {
@@ -75,7 +83,7 @@ void VerticalGrid::OnScrolled(Vector2 position) {
 }
 
 void VerticalGridLoopScroll2::SetContentPos(int firstRow) {
-    Prepare();
+    Prepare(0);
     const int lastFirstLine = lineCount - static_cast<int>(ring.size());
     const int line = std::clamp(firstRow, 1, lastFirstLine + 1) - 1;
     // With the last rows in place it is the spare one at the top that is out of view.

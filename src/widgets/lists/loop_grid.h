@@ -18,13 +18,17 @@ public:
     void Reflash();
 
 protected:
-    LoopGrid(Flow flow, const char* viewportName) : LoopList({flow, viewportName, "templet_cell"}) {}
+    LoopGrid(Flow flow, const char* viewportName, bool standingIsForward)
+        : LoopList({flow, viewportName, "templet_cell", standingIsForward}) {}
 
     static CellGroup& GroupOf(Lane& lane) { return static_cast<CellGroup&>(lane); }
     static int DivideUp(int count, int by) { return count / by + (count % by > 0); }
 
     /// Connects, and refuses settings that no layout can be made from.
-    void Prepare();
+    void Prepare(int leastRow = 1);
+
+    /// The record of a row or a column.
+    virtual std::shared_ptr<CellGroup> NewGroup(SceneObject& object) const = 0;
 
     /// Lets a new group have data indices by the time that `ItemInitHandle` sees its cells.
     virtual void OnGroupMade(CellGroup&) {}
@@ -34,12 +38,14 @@ protected:
     void Refresh(Lane& lane) override { Tell(GroupOf(lane).ItemReflashHandle, GroupOf(lane).items); }
 
     /// As `LayOut`, for a grid, which refreshes nothing on the way.
-    bool ShowLines(int count);
+    void ShowLines(int count);
+    void RefreshShown();
 
     int stride = 1;  ///< See `CellGroup::SetDataIndex`.
 };
 
-/// Rows of `column` cells under the child "ViewPort".
+/// Rows of `column` cells under the child "ViewPort", whose records are `RowItem`s. With `row` 0 it shows one row. An
+/// event that finds the view where it was moves rows down.
 class VerticalGrid : public LoopGrid {
 public:
     float smooting = 0.1f;  ///< For the scripts.
@@ -48,9 +54,12 @@ public:
     void ResetScroll(int count);
 
 protected:
-    VerticalGrid() : LoopGrid(Flow::Down, "ViewPort") {}
+    VerticalGrid() : LoopGrid(Flow::Down, "ViewPort", true) {}
 
 private:
+    std::shared_ptr<CellGroup> NewGroup(SceneObject& object) const override {
+        return std::make_shared<RowItem>(object);
+    }
     void OnScrolled(Vector2 position) override;
 };
 

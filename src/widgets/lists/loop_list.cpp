@@ -26,8 +26,9 @@ void LoopList::Require(bool present, std::string_view what) const {
     if (!present) throw Error("\"{}\" needs {}", Owner().Path(), what);
 }
 
-void LoopList::RequireCount(int count, std::string_view what) const {
-    Require(count >= 1 && count <= kLargestCount, fmt::format("a {} from 1 to {}, got {}", what, kLargestCount, count));
+void LoopList::RequireCount(int count, std::string_view what, int least) const {
+    Require(count >= least && count <= kLargestCount,
+            fmt::format("a {} from {} to {}, got {}", what, least, kLargestCount, count));
 }
 
 void LoopList::Connect() {
@@ -73,23 +74,40 @@ void LoopList::JumpTo(float distance) {
     lastPos = scrollRect->NormalizedAlong(FlowAxis());
 }
 
-bool LoopList::LayOut(int count, FunctionRef<void(Lane&, int)> onShown) {
-    const int layout = ++layouts;
+bool LoopList::Operate(FunctionRef<void()> steps) {
+    const struct Counted {
+        int& count;
+        ~Counted() { --count; }
+    } under{++operations};
+    try {
+        steps();
+        return true;
+    } catch (const Ended&) {
+        return false;
+    }
+}
+
+void LoopList::Reach(FunctionRef<void()> call) {
+    const int before = layouts;
+    call();
+    if (operations > 0 && (layouts != before || !Alive())) throw Ended();
+}
+
+void LoopList::LayOut(int count, FunctionRef<void(Lane&, int)> onShown) {
+    ++layouts;
     const Lanes before(lanes.rbegin(), lanes.rend());
     ring.clear();
     activeItems.clear();
     first = 0;
-    ForEach(before, [](Lane& lane) { lane.Hid(); });
-    for (int line = 0; line < count && Current(layout); ++line) {
+    ForEach(before, [this](Lane& lane) { SetShown(lane, false); });
+    for (int line = 0; line < count; ++line) {
         if (line == std::ssize(lanes)) MakeLane();
-        if (!Current(layout)) break;
         Lane& lane = *ring.emplace_back(lanes[line]);
         activeItems.push_back(lanes[line]);
         Assign(lane, line);
-        lane.Show();
-        if (Current(layout)) onShown(lane, line);
+        SetShown(lane, true);
+        onShown(lane, line);
     }
-    return Current(layout);
 }
 
 void LoopList::Relay(int firstLine) {
@@ -98,22 +116,31 @@ void LoopList::Relay(int firstLine) {
     for (int place = 0; place < std::ssize(ring); ++place) Assign(*ring[place], first + place);
 }
 
-bool LoopList::ForEach(Lanes some, FunctionRef<void(Lane&)> visit) {
-    const int layout = layouts;
-    for (size_t index = 0; index < some.size() && Current(layout); ++index) visit(*some[index]);
-    return Current(layout);
+void LoopList::ForEach(const Lanes& some, FunctionRef<void(Lane&)> visit) {
+    // Over a copy: a handler may scroll the list, which turns its ring without ending the operation.
+    for (const std::shared_ptr<Lane>& lane : Lanes(some)) visit(*lane);
 }
 
-bool LoopList::Tell(CellHandler handler, std::span<const std::shared_ptr<LoopScrollItem>> cells) {
-    const int layout = layouts;
-    for (size_t index = 0; handler && index < cells.size() && Current(layout); ++index)
-        Guard([&] { handler(*cells[index]); });
-    return Current(layout);
+void LoopList::SetShown(Lane& lane, bool shown) {
+    Reach([&] { shown ? lane.Show() : lane.Hid(); });
+}
+
+void LoopList::Tell(CellHandler handler, std::span<const std::shared_ptr<LoopScrollItem>> cells) {
+    for (const std::shared_ptr<LoopScrollItem>& cell : cells)
+        if (handler) Reach([&] { Guard([&] { handler(*cell); }); });
+}
+
+void LoopList::Introduce(CellHandler handler, std::span<const std::shared_ptr<LoopScrollItem>> cells) {
+    Reach([&] {
+        for (size_t index = 0; handler && index < cells.size() && Alive(); ++index)
+            Guard([&] { handler(*cells[index]); });
+    });
 }
 
 void LoopList::OnScrolled(Vector2 position) {
     const float rise = position[FlowAxis()] - std::exchange(lastPos, position[FlowAxis()]);
-    if (content && !ring.empty() && pitch > 0) Recycle(form.flow == Flow::Down ? rise <= 0 : rise >= 0);
+    const bool towardsEnd = rise == 0 ? form.standingIsForward : (form.flow == Flow::Down) == (rise < 0);
+    if (content && !ring.empty() && pitch > 0) Operate([&] { Recycle(towardsEnd); });
 }
 
 /// Lanes move only the way that the view does. Were both borders tested, spare lanes would go back and forth.
@@ -128,15 +155,15 @@ int LoopList::FirstLineWanted(bool forward) const {
 /// However far the view has jumped, each lane moves at most once.
 void LoopList::Recycle(bool forward) {
     const int wanted = FirstLineWanted(forward), shown = static_cast<int>(ring.size());
-    const int moved = std::min(std::abs(wanted - first), shown), layout = layouts;
+    const int moved = std::min(std::abs(wanted - first), shown);
     const auto placeOf = [&](int step) { return forward ? shown - moved + step : moved - 1 - step; };
     first = wanted;
     std::rotate(ring.begin(), forward ? ring.begin() + moved : ring.end() - moved, ring.end());
     for (int step = 0; step < moved; ++step) Assign(*ring[placeOf(step)], first + placeOf(step));
-    for (int step = 0; step < moved && Current(layout); ++step) {
+    for (int step = 0; step < moved; ++step) {
         const std::shared_ptr<Lane> lane = ring[placeOf(step)];
         Refresh(*lane);
-        if (Current(layout)) OnRecycled(*lane, forward);
+        OnRecycled(*lane, forward);
     }
 }
 

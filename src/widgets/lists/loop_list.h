@@ -11,7 +11,12 @@ namespace tamrel {
 /// The recycling of every loop list and grid. The data makes lines of equal length, counted from 0, of which a few
 /// lanes show a run; a lane that scrolls out of view is given the next line at the other end.
 ///
-/// A handler that fails is logged. One that lays the list out again, or destroys it, ends the pass that called it.
+/// Every scroll event records its position in `lastPos` and brings the lanes up to date with the view however far it
+/// moved, also at an end of the data: a lane never goes on showing a line that has left the view. A layout goes back to
+/// the start of the flow, where `lastPos` is 1 for a list that runs down and 0 for one that runs right or up.
+///
+/// A handler that fails is logged. One that lays the list out again, or destroys it, ends the operation that called
+/// it: see `Operate`.
 class LoopList : public UIComponent {
 public:
     /// Where later lines lie.
@@ -22,6 +27,7 @@ public:
         Flow flow;
         const char* viewportName;
         const char* templatePath;
+        bool standingIsForward;  ///< Whether an event that finds the view where it was moves lanes towards the end.
     };
 
     CellHandler ItemInitHandle, ItemReflashHandle;
@@ -68,8 +74,8 @@ protected:
     void Connect();
     void Require(bool present, std::string_view what) const;
 
-    /// Refuses a count of lanes, or of cells in one, that is below 1 or beyond all reason.
-    void RequireCount(int count, std::string_view what) const;
+    /// Refuses a count of lanes, or of cells in one, that is below `least` or beyond all reason.
+    void RequireCount(int count, std::string_view what, int least = 1) const;
 
     /// Sets how many lines there are, and takes their places from the padding, the spacing and the cell size.
     void SetLines(int count, float inset = 0);
@@ -80,16 +86,28 @@ protected:
     /// Puts the view at a distance from the start, without recycling anything on the way.
     void JumpTo(float distance);
 
-    /// Hides the lanes, then shows the first `count` lines on them, making more as needed. False when a handler ended
-    /// it.
-    bool LayOut(int count, FunctionRef<void(Lane&, int line)> onShown);
+    /// Runs an operation that may reach a script: a handler, or a cell's bridged component as it is shown or hidden.
+    /// Once a script has laid the list out again or destroyed it, the operation ends where it reached it, and this
+    /// gives false. Each way in from scripts and events goes through here, so that no step has to look for itself.
+    bool Operate(FunctionRef<void()> steps);
+
+    /// Reaches a script. Outside an operation nothing ends.
+    void Reach(FunctionRef<void()> call);
+
+    /// Hides the lanes, then shows the first `count` lines on them, making more as needed.
+    void LayOut(int count, FunctionRef<void(Lane&, int line)> onShown);
 
     /// Gives the shown lanes, in their order, the lines from `firstLine` on.
     void Relay(int firstLine);
 
-    /// Each stops when a handler has laid the list out again or destroyed it, and then gives false.
-    bool ForEach(Lanes some, FunctionRef<void(Lane&)> visit);
-    bool Tell(CellHandler handler, std::span<const std::shared_ptr<LoopScrollItem>> cells);
+    void ForEach(const Lanes& some, FunctionRef<void(Lane&)> visit);
+    void SetShown(Lane& lane, bool shown);
+
+    /// Calls the handler with each cell, guarded.
+    void Tell(CellHandler handler, std::span<const std::shared_ptr<LoopScrollItem>> cells);
+
+    /// The same, but every cell hears of it even when the handler lays the list out on the way.
+    void Introduce(CellHandler handler, std::span<const std::shared_ptr<LoopScrollItem>> cells);
 
     Axis FlowAxis() const { return form.flow == Flow::Right ? kHorizontal : kVertical; }
 
@@ -106,14 +124,16 @@ protected:
     int lineCount = 0;
 
 private:
+    struct Ended {};
+
     void Recycle(bool forward);
     int FirstLineWanted(bool forward) const;
-    bool Current(int layout) const { return layout == layouts && Alive(); }
 
     const Form form;
     Ref<ScrollView> followed;
     double start = 0, pitch = 0;
     int layouts = 0;
+    int operations = 0;  ///< How many are under way, one inside another.
 };
 
 }  // namespace tamrel

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "core/helpers/loop_link.h"
+
 namespace tamrel {
 namespace {
 
@@ -12,6 +14,10 @@ constexpr int kRowsShownFromStart = 4;
 
 /// Where a cell that has moved to the bottom goes among its siblings.
 constexpr int kLowestSiblingIndex = 2;
+
+void RequireCell(const CellRing::Cell& item) {
+    if (!item) throw Error("LoopLink: the item must be a LoopScrollItem, got nil");
+}
 
 }  // namespace
 
@@ -52,12 +58,14 @@ void LoopScroll::ReSetScroll(int viewCount, int count) {
     Prepare();
     Require(bool(ItemInitHandle), "an ItemInitHandle");
     Require(bool(ItemReflashHandle), "an ItemReflashHandle");
-    const int shown = count > viewCount ? viewCount + 1 : count;
-    if (count > 0) RequireCount(std::min(viewCount, count), "viewCount");
+    const int64_t shown = std::clamp<int64_t>(count > viewCount ? int64_t(viewCount) + 1 : count, 0, INT_MAX);
+    RequireCount(static_cast<int>(shown), "number of cells to show (viewCount + 1)", 0);
     SetDataCount(count);
-    LayOut(std::min(shown, dataCount), [this](Lane& lane, int line) {
-        CellOf(lane).sort = line;
-        Refresh(lane);
+    Operate([&] {
+        LayOut(static_cast<int>(shown), [this](Lane& lane, int line) {
+            CellOf(lane).sort = line;
+            Refresh(lane);
+        });
     });
 }
 
@@ -79,8 +87,14 @@ void RingList::OnPrepared() {
 
 void RingList::Init() {
     Prepare();
-    // Not `ForEach`: a handler that lays the list out must not keep the other cells from being set up.
-    for (const std::shared_ptr<Lane>& lane : Lanes(ring)) TellOf(ItemInitHandle, *lane);
+    std::vector<std::shared_ptr<LoopScrollItem>> cells;
+    for (const std::shared_ptr<Lane>& lane : ring) cells.push_back(Share(CellOf(*lane)));
+    Operate([&] { Introduce(ItemInitHandle, cells); });
+}
+
+void RingList::SetDataCountOnly(int count) {
+    dataCount = count;
+    lineCount = std::max(count, 0);
 }
 
 void RingList::Reset(int count, float roomBefore, float roomBehind) {
@@ -89,17 +103,90 @@ void RingList::Reset(int count, float roomBefore, float roomBehind) {
     SetDataCount(count, roomBefore, roomBehind);
     Relay(0);
     int place = 0;
-    ForEach(ring, [&](Lane& lane) {
-        CellOf(lane).sort = place++;
-        lane.Show();
-        OnReset(lane);
-        Refresh(lane);
+    Operate([&] {
+        ForEach(ring, [&](Lane& lane) {
+            CellOf(lane).sort = place++;
+            SetShown(lane, true);
+            OnReset(lane);
+            Refresh(lane);
+        });
     });
 }
 
+const std::shared_ptr<CellRing>& RingList::ItemLink() {
+    if (!itemLink) itemLink = std::make_shared<CellRing>(*this);
+    return itemLink;
+}
+
+void RingList::SetItemLink(const std::shared_ptr<CellRing>& cells) {
+    Require(bool(cells), "a LoopLink for its itemLink");
+    if (cells == itemLink) return;
+    ring = cells->Cells();
+    OnRingEdited();
+}
+
+void RingList::OnRingEdited() {
+    std::vector<std::pair<std::shared_ptr<Lane>, int>> before;
+    for (const std::shared_ptr<Lane>& lane : ring) before.emplace_back(lane, CellOf(*lane).dataIndex);
+    Relay(first);
+    Operate([&] {
+        for (const auto& [lane, dataIndex] : before)
+            if (CellOf(*lane).dataIndex != dataIndex) Refresh(*lane);
+    });
+}
+
+std::vector<std::shared_ptr<Lane>>& CellRing::Cells() const {
+    if (!ofList) return own;
+    if (!list) throw Error("LoopLink: the list that it belongs to has been destroyed");
+    return list->ring;
+}
+
+void CellRing::Edited() const {
+    if (ofList) list->OnRingEdited();
+}
+
+void CellRing::Clear() {
+    Cells().clear();
+    Edited();
+}
+
+CellRing::Cell CellRing::GetItem(int index) const {
+    if (index < 0 || index >= GetLength()) throw Error("{}", LoopLinkErrors::kItemBeyond);
+    return std::static_pointer_cast<LoopScrollItem>(Cells()[index]);
+}
+
+void CellRing::Append(Cell item) {
+    RequireCell(item);
+    Cells().push_back(std::move(item));
+    Edited();
+}
+
+void CellRing::Insert(Cell item, int index) {
+    RequireCell(item);
+    if (IsEmpty()) throw Error("{}", LoopLinkErrors::kEmptyOnInsert);
+    if (index < 0 || index > GetLength()) throw Error("{}", LoopLinkErrors::kIndexBeyond);
+    Cells().insert(Cells().begin() + index, std::move(item));
+    Edited();
+}
+
+void CellRing::Delete(int index) {
+    if (IsEmpty()) throw Error("{}", LoopLinkErrors::kEmptyOnDelete);
+    if (index < 0 || index >= GetLength()) throw Error("{}", LoopLinkErrors::kIndexBeyond);
+    if (GetLength() > 1) Cells().erase(Cells().begin() + index);
+    Edited();
+}
+
+int CellRing::Locate(const Cell& value) const {
+    if (IsEmpty()) throw Error("{}", LoopLinkErrors::kEmpty);
+    const auto found = std::ranges::find(Cells(), std::shared_ptr<Lane>(value));
+    return found == Cells().end() ? -1 : static_cast<int>(found - Cells().begin());
+}
+
+/// What a template gave for what waking measures is dropped.
 void VerticalLoopScrollNew2::OnPrepared() {
     RingList::OnPrepared();
     itemCount = static_cast<int>(ring.size());
+    leadBorder = trailBorder = 0;
 }
 
 void VerticalLoopScrollNew2::ReSetScroll(int count) {
@@ -130,9 +217,11 @@ void VerticalLoopScrollNew2::SetContentPos(int index) {
     JumpTo(atStart ? 0 : std::min(float(StartOf(index - 1)), furthest));
     if (atStart && first == 0) return;
     Relay(atStart ? 0 : std::max(std::min(index - 1, dataCount - static_cast<int>(ring.size())), 0));
-    ForEach(ring, [this](Lane& lane) {
-        Refresh(lane);
-        OnRecycled(lane, true);
+    Operate([&] {
+        ForEach(ring, [this](Lane& lane) {
+            Refresh(lane);
+            OnRecycled(lane, true);
+        });
     });
 }
 
@@ -143,20 +232,6 @@ void VerticalLoopScrollNew2::SetMinIndex(int to) {
 void VerticalLoopScrollNew2::SetMaxIndex(int to) {
     // A row past the last one is the last one, which also keeps the sum below within range.
     SetMinIndex(std::clamp(to, 0, std::max(lineCount, 0)) - static_cast<int>(ring.size()) + 1);
-}
-
-std::shared_ptr<CellRing> VerticalLoopScrollNew2::ItemLink() const {
-    auto cells = std::make_shared<CellRing>();
-    for (const std::shared_ptr<Lane>& lane : ring) cells->link.Append(Share(CellOf(*lane)));
-    return cells;
-}
-
-void VerticalLoopScrollNew2::SetItemLink(const std::shared_ptr<CellRing>& cells) {
-    Require(bool(cells), "a LoopLink for its itemLink");
-    ring.clear();
-    for (int place = 0; place < cells->link.GetLength(); ++place)
-        if (const std::shared_ptr<LoopScrollItem>& cell = cells->link.GetItem(place)) ring.push_back(cell);
-    Relay(first);
 }
 
 }  // namespace tamrel

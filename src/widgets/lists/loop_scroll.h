@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/helpers/loop_link.h"
 #include "widgets/lists/loop_list.h"
 
 namespace tamrel {
@@ -13,7 +12,8 @@ public:
     void SetSpacing(float value) { spacing = Vector2(value); }
 
 protected:
-    CellList(Flow flow, int firstIndex) : LoopList({flow, "Viewport", "Viewport/template"}), firstIndex(firstIndex) {}
+    CellList(Flow flow, bool standingIsForward, int firstIndex)
+        : LoopList({flow, "Viewport", "Viewport/template", standingIsForward}), firstIndex(firstIndex) {}
 
     static LoopScrollItem& CellOf(Lane& lane) { return static_cast<LoopScrollItem&>(lane); }
 
@@ -35,37 +35,62 @@ private:
     bool prepared = false;
 };
 
-/// A column of cells that it copies from the template. Data indices count from 0.
+/// A column of cells that it copies from the template. Data indices count from 0. An event that finds the view where it
+/// was moves cells down.
 class LoopScroll : public CellList {
 public:
-    explicit LoopScroll(Flow flow = Flow::Down) : CellList(flow, 0) {}
+    LoopScroll() : LoopScroll(Flow::Down, true) {}
 
-    /// `viewCount` is how many cells fit in the view.
+    /// `viewCount` is how many cells fit in the view: one more is shown when there are more items. A `viewCount` of 0
+    /// thus shows one cell.
     void ReSetScroll(int viewCount, int count);
+
+protected:
+    LoopScroll(Flow flow, bool standingIsForward) : CellList(flow, standingIsForward, 0) {}
 
 private:
     void MakeLane() override;
 };
 
+/// The same from left to right. An event that finds the view where it was moves cells towards the left end.
 class HorizitalLoopScroll final : public LoopScroll {
 public:
-    HorizitalLoopScroll() : LoopScroll(Flow::Right) {}
+    HorizitalLoopScroll() : LoopScroll(Flow::Right, false) {}
 };
 
+class CellRing;
+
 /// A list whose cells are the objects that its content has when it wakes. Data indices count from 1. Every cell is
-/// shown, also those beyond the data.
+/// shown, also those beyond the data. An event that finds the view where it was moves cells towards the end.
 class RingList : public CellList {
 public:
     /// Hands every cell to `ItemInitHandle`.
     void Init();
 
+    /// A count written in place of `ReSetScroll`'s bounds the next scroll events, and leaves the content as it is.
+    void SetDataCountOnly(int count);
+
+    /// The ring itself: the same every time, and an edit through it reorders the list's cells.
+    const std::shared_ptr<CellRing>& ItemLink();
+
+    /// Takes the cells of another ring, in its order.
+    void SetItemLink(const std::shared_ptr<CellRing>& cells);
+
 protected:
-    explicit RingList(Flow flow) : CellList(flow, 1) {}
+    friend class CellRing;
+
+    explicit RingList(Flow flow) : CellList(flow, true, 1) {}
 
     virtual bool IsCell(const SceneObject&) const { return true; }
     virtual void OnReset(Lane&) {}
     void Reset(int count, float roomBefore, float roomBehind);
     void OnPrepared() override;
+
+    /// Places the cells in the ring's order, from the first row shown, and refreshes those that show another row.
+    void OnRingEdited();
+
+private:
+    std::shared_ptr<CellRing> itemLink;
 };
 
 class VerticalLoopScrollNew final : public RingList {
@@ -75,13 +100,43 @@ public:
     void ReSetScroll(int count) { Reset(count, 0, 0); }
 };
 
-/// The cells of a ring list as scripts get them: a copy of its ring, which the list takes back whole when given it.
+/// The ring of a ring list's cells as scripts see it, with the operations and messages of `LoopLink`. A list's ring
+/// is the list's own: its order is the list's, and it refuses every use once the list has gone. One that a script
+/// makes holds cells of its own.
 class CellRing final : public Shared {
 public:
-    LoopLink<std::shared_ptr<LoopScrollItem>> link;
+    using Cell = std::shared_ptr<LoopScrollItem>;
+
+    CellRing() = default;
+    explicit CellRing(RingList& list) : list(&list), ofList(true) {}
+
+    int GetLength() const { return static_cast<int>(Cells().size()); }
+    bool IsEmpty() const { return Cells().empty(); }
+    bool IsFull() const { return false; }
+    void Clear();
+    Cell GetItem(int index) const;
+    void Append(Cell item);
+    void Insert(Cell item, int index);
+
+    /// The only cell stays, so that an `Insert` can always follow.
+    void Delete(int index);
+
+    /// The first place of the cell, or -1.
+    int Locate(const Cell& value) const;
+
+    /// In the ring's order.
+    std::vector<std::shared_ptr<Lane>>& Cells() const;
+
+private:
+    void Edited() const;
+
+    Ref<RingList> list;
+    bool ofList = false;
+    mutable std::vector<std::shared_ptr<Lane>> own;
 };
 
 /// Grows upwards. Its cells are the children named "template...", and a cell that moves is renamed for its data index.
+/// Its ring runs from the bottom row up.
 class VerticalLoopScrollNew2 final : public RingList {
 public:
     VerticalLoopScrollNew2() : RingList(Flow::Up) {}
@@ -100,10 +155,6 @@ public:
     int MaxIndex() const { return first + static_cast<int>(ring.size()); }
     void SetMinIndex(int to);
     void SetMaxIndex(int to);
-
-    /// The cells from the bottom up. Given back, they show the same rows in their new order.
-    std::shared_ptr<CellRing> ItemLink() const;
-    void SetItemLink(const std::shared_ptr<CellRing>& cells);
 
 private:
     void OnPrepared() override;

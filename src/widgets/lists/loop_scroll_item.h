@@ -38,14 +38,16 @@ private:
 
 using CellHandler = Callback<void(LoopScrollItem&)>;
 
-/// A row or column of a grid. It keeps the length and the handler that the grid had when it was made.
-class CellGroup final : public Lane {
+/// A row or column of a grid. It keeps the length and the handlers that the grid had when it was made.
+class CellGroup : public Lane {
 public:
     using Lane::Lane;
 
     std::vector<std::shared_ptr<LoopScrollItem>> items;
     int index = 0;  ///< Which row or column it shows, from 1.
-    CellHandler ItemReflashHandle;
+    CellHandler ItemInitHandle, ItemEnableHandle, ItemReflashHandle, ItemDisableHandle;
+
+    int ChildCount() const { return static_cast<int>(items.size()); }
 
     /// Numbers the cells from 1. With a `stride` of 1 the numbers run along the group; otherwise they run across that
     /// many groups, which make a page.
@@ -54,6 +56,18 @@ public:
 private:
     /// By its scale, so that the cells stay active.
     void SetShown(bool shown) override;
+};
+
+/// A row of a vertical grid, which scripts see as the grids' `activeItems`.
+class RowItem final : public CellGroup {
+public:
+    using CellGroup::CellGroup;
+};
+
+/// A column of a horizontal grid. Scripts see none of it.
+class ColumnItem final : public CellGroup {
+public:
+    using CellGroup::CellGroup;
 };
 
 }  // namespace tamrel

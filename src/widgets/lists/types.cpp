@@ -22,35 +22,35 @@ void RegisterLanes(Registry& types) {
         .Method("Show", &LoopScrollItem::Show)
         .Method("Hid", &LoopScrollItem::Hid)
         .Method("GetLuaTable", &LoopScrollItem::GetLuaTable);
-    types.Class<CellGroup, Lane>("CellGroup")
-        .Property("items", [](const CellGroup& group) { return group.items; })
-        .Property("index", &CellGroup::index, kReadOnly);
+    types.Class<CellGroup, Lane>("CellGroup");
+    types.Class<RowItem, CellGroup>("RowItem")
+        .Property("obj", &RowItem::sceneObject, kReadOnly)
+        .Property("childCount", &RowItem::ChildCount)
+        .Property("row_index", &RowItem::index, kReadOnly)
+        .Property("items", [](const RowItem& row) { return row.items; })
+        .Property("ItemInitHandle", &RowItem::ItemInitHandle)
+        .Property("ItemEnableHandle", &RowItem::ItemEnableHandle)
+        .Property("ItemReflashHandle", &RowItem::ItemReflashHandle)
+        .Property("ItemDisableHandle", &RowItem::ItemDisableHandle);
+    types.Class<ColumnItem, CellGroup>("ColumnItem");
     types.Class<LoopList, UIComponent>("LoopList")
         .Property("ItemInitHandle", &LoopList::ItemInitHandle)
         .Property("ItemReflashHandle", &LoopList::ItemReflashHandle);
 }
 
-/// What scripts know of the ring that holds the upward list's cells. Each failure is raised with the ring's own
-/// message.
+/// What scripts know of the ring that holds a ring list's cells.
 void RegisterCellRing(Registry& types) {
-    using Cell = std::shared_ptr<LoopScrollItem>;
     types.Class<CellRing>("LoopLink")
         .Constructor<>()
-        .Method("GetLength", [](const CellRing& ring) { return ring.link.GetLength(); })
-        .Method("IsEmpty", [](const CellRing& ring) { return ring.link.IsEmpty(); })
-        .Method("IsFull", [](const CellRing& ring) { return ring.link.IsFull(); })
-        .Method("Clear", [](CellRing& ring) { ring.link.Clear(); })
-        .Method(
-            "GetItem", [](const CellRing& ring, int index) { return ring.link.GetItem(index); }, "index")
-        .Method(
-            "Append", [](CellRing& ring, Cell item) { ring.link.Append(std::move(item)); }, "item")
-        .Method(
-            "Insert", [](CellRing& ring, Cell item, int index) { ring.link.Insert(std::move(item), index); }, "item",
-            "index")
-        .Method(
-            "Delete", [](CellRing& ring, int index) { ring.link.Delete(index); }, "index")
-        .Method(
-            "Locate", [](const CellRing& ring, const Cell& value) { return ring.link.Locate(value); }, "value");
+        .Method("GetLength", &CellRing::GetLength)
+        .Method("IsEmpty", &CellRing::IsEmpty)
+        .Method("IsFull", &CellRing::IsFull)
+        .Method("Clear", &CellRing::Clear)
+        .Method("GetItem", &CellRing::GetItem, "index")
+        .Method("Append", &CellRing::Append, "item")
+        .Method("Insert", &CellRing::Insert, "item", "index")
+        .Method("Delete", &CellRing::Delete, "index")
+        .Method("Locate", &CellRing::Locate, "value");
 }
 
 void RegisterUpwardList(Registry& types) {
@@ -62,23 +62,27 @@ void RegisterUpwardList(Registry& types) {
         .Setting(
             "space", [](const Self& self) { return self.spacing.y; }, &Self::SetSpacing, kOpen)
         .Setting("viewCount", &Self::viewCount, kOpen)
-        .Setting("dataCount", &Self::dataCount, kOpen)
-        .Property("scrollRect", &Self::scrollRect)
-        .Property("content", &Self::content)
-        .Property("viewPort", &Self::viewPort)
-        .Property("template", &Self::cellTemplate)
-        .Property("itemCount", &Self::itemCount)
-        .Property("itemLink", &Self::ItemLink, &Self::SetItemLink)
-        .Property("minIndex", &Self::MinIndex, &Self::SetMinIndex)
-        .Property("maxIndex", &Self::MaxIndex, &Self::SetMaxIndex)
-        .Property("lastPos", &Self::lastPos)
-        .Property("pos", &Self::pos)
+        .Setting(
+            "dataCount", [](const Self& self) { return self.dataCount; }, &Self::SetDataCountOnly, kOpen)
+        .Setting("scrollRect", &Self::scrollRect, kOpen)
+        .Setting("content", &Self::content, kOpen)
+        .Setting("viewPort", &Self::viewPort, kOpen)
+        .Setting("template", &Self::cellTemplate, kOpen)
+        .Setting("itemCount", &Self::itemCount, kOpen)
         .Property(
+            "itemLink", [](Self& self) { return self.ItemLink(); }, &Self::SetItemLink)
+        .Setting("minIndex", &Self::MinIndex, &Self::SetMinIndex, kOpen)
+        .Setting("maxIndex", &Self::MaxIndex, &Self::SetMaxIndex, kOpen)
+        .Setting("lastPos", &Self::lastPos, kOpen)
+        .Setting("pos", &Self::pos, kOpen)
+        .Setting(
             "upBorder", [](const Self& self) { return -self.LeadBorder(); },
-            [](Self& self, float to) { self.leadBorder = -to; })
-        .Property("downBorder", &Self::TrailBorder, [](Self& self, float to) { self.trailBorder = to; });
+            [](Self& self, float to) { self.leadBorder = -to; }, kOpen)
+        .Setting(
+            "downBorder", &Self::TrailBorder, [](Self& self, float to) { self.trailBorder = to; }, kOpen);
     for (const auto& [name, axis] : {std::pair("itemWidth", kHorizontal), {"itemHeight", kVertical}})
-        list.Property(name, [axis = axis](Self& self) -> float& { return self.cellSize[axis]; });
+        list.Setting(
+            name, [axis = axis](Self& self) -> float& { return self.cellSize[axis]; }, kOpen);
     for (const auto& [name, side] : {std::pair("left", &Padding::left),
                                      {"right", &Padding::right},
                                      {"top", &Padding::top},

@@ -32,8 +32,8 @@ void ScrollPage::SetPage(int count) {
     if (count < 1) return;
     SetHorizontalNormalizedPosition(0);
     pager.count = count;
+    pager.TurnTo(0);
     if (marks) marks->SetTotalPage(count);
-    ChangeToPage(0);
 }
 
 void ScrollPage::ChangeToPage(int page) {

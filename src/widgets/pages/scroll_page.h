@@ -35,7 +35,8 @@ public:
     Ref<ScrollPageMarkCS> marks;
     Pager pager;
 
-    /// Goes to the first of this many pages. A count below 1 is ignored, as is a page that does not exist.
+    /// Goes to the first of this many pages, of which the marks hear the count only: they keep showing the page they
+    /// did. A count below 1 is ignored, as is a page that does not exist.
     void SetPage(int count);
     void ChangeToPage(int page);
 

@@ -45,10 +45,13 @@ void ScrollPageView::CheckSettings() const {
 }
 
 void ScrollPageView::SetCellCount(int cellCount, bool fromStart) {
+    ScrollPageViewEditor& settings = Settings();
+    settings._cellCount = cellCount;
     const PageLayout wanted = LayoutFor(cellCount);
-    if (!Settings()._cellSource) return Log(LogLevel::Error, "Error : CellSource is null.");
+    if (!settings._cellSource) return Log(LogLevel::Error, "Error : CellSource is null.");
     if (!content) return Log(LogLevel::Error, "Error : content is null.");
     layout = wanted;
+    CountLines(settings);
     m_rebuild = true;
     if (fromStart) {
         if (Settings()._pageMode) movement = ScrollMovement::Clamped;
@@ -60,6 +63,15 @@ void ScrollPageView::SetCellCount(int cellCount, bool fromStart) {
     }
     SizeContent();
     while (!_cells.empty()) Park(0);
+}
+
+/// Writes back the rows of a vertical view, or the columns of another, that the cells fill.
+void ScrollPageView::CountLines(ScrollPageViewEditor& settings) const {
+    const auto divideUp = [count = layout.cellCount](int by) { return count / by + (count % by > 0); };
+    if (vertical && settings._columnCount >= 1)
+        settings._rowCount = divideUp(settings._columnCount);
+    else if (!vertical && settings._rowCount >= 1)
+        settings._columnCount = divideUp(settings._rowCount);
 }
 
 void ScrollPageView::Init(ScrollPageViewCell& cellSource, int cellCount) {

@@ -73,6 +73,7 @@ private:
     ScrollPageViewEditor& Settings() const;
     PageLayout LayoutFor(int cellCount) const;
     void SetCellCount(int cellCount, bool fromStart);
+    void CountLines(ScrollPageViewEditor& settings) const;
     void SizeContent();
     Box ViewInContent() const;
     void Park(size_t place);

@@ -17,27 +17,45 @@ private:
     void Awake() override {}
 };
 
-/// Tells its table of every click at once, and of a second one as soon as it comes.
-class ScrollPageViewCellDoubleClick final : public CountsClicks<ScrollPageViewCell> {
+/// Tells its table of every click at once, and of a second one as soon as it comes. Every click opens the window anew.
+class ScrollPageViewCellDoubleClick final : public ClickFields<ScrollPageViewCell> {
 public:
     void OnPointerClick(PointerData&) override {
-        if (clicks.Count() == 2) OnDoubleClick();
+        isClick = true;
+        totalTime = 0;
+        CountClick();
+        if (clickCount == 2) OnDoubleClick();
         CallFuncLua("OnSingleClickImmediately");
     }
 
-private:
-    void Report(bool twice) override { CallFuncLua(twice ? "OnDoubleClick" : "OnSingleClick"); }
-};
-
-/// Tells its table once of the clicks of a frame.
-class ScrollPageViewCellSingleClick final : public ScrollPageViewCell, public PointerClickHandler {
-    void OnPointerClick(PointerData&) override { clicked = true; }
-
-    void Tick(const Frame&) override {
-        if (std::exchange(clicked, false)) CallFuncLua("OnSingleClick");
+    void OnSingleClick() {
+        Decide([this] { CallFuncLua("OnSingleClick"); });
     }
 
-    bool clicked = false;
+    void OnDoubleClick() {
+        totalTime = 0;
+        isClick = false;
+        Decide([this] { CallFuncLua("OnDoubleClick"); });
+    }
+
+    void Update() {
+        if (WindowCloses() && clickCount == 1) OnSingleClick();
+    }
+
+private:
+    void Tick(const Frame&) override { Update(); }
+};
+
+/// Tells its table once of the clicks of a frame, in the frame after them.
+class ScrollPageViewCellSingleClick final : public ClickFields<ScrollPageViewCell> {
+    void OnPointerClick(PointerData&) override {
+        isClick = true;
+        CountClick();
+    }
+
+    void Tick(const Frame&) override {
+        if (std::exchange(isClick, false)) Decide([this] { CallFuncLua("OnSingleClick"); });
+    }
 };
 
 }  // namespace tamrel

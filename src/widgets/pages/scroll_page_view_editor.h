@@ -10,8 +10,10 @@ class ScrollPageView;
 class ScrollPageViewEditor final : public Component {
 public:
     Ref<ScrollPageViewCell> _cellSource;  ///< With its pivot and its anchors at the top left.
+    int _cellCount = 0;                   ///< Written by every layout of the view.
 
-    /// Outside page mode a vertical view goes by the columns, and any other by the rows.
+    /// Outside page mode a vertical view goes by the columns, and any other by the rows. A layout writes back the other
+    /// count.
     int _rowCount = 0, _columnCount = 0;
     Vector2 _spacing, offset;
 

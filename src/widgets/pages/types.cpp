@@ -39,7 +39,7 @@ void RegisterCells(Registry& types) {
         .Property("RectTransform", &ScrollPageViewCell::GetRectTransform);
     AddClickSwitches(AddClickMembers(
         types.Component<ScrollPageViewCellDoubleClick, ScrollPageViewCell>("ScrollPageViewCellDoubleClick")));
-    types.Component<ScrollPageViewCellSingleClick, ScrollPageViewCell>("ScrollPageViewCellSingleClick")
+    AddClickFields(types.Component<ScrollPageViewCellSingleClick, ScrollPageViewCell>("ScrollPageViewCellSingleClick"))
         .HiddenFromScripts();
 }
 
@@ -54,6 +54,7 @@ void RegisterPagedView(Registry& types) {
     using Editor = ScrollPageViewEditor;
     types.Component<Editor>("ScrollPageViewEditor")
         .Setting("_cellSource", &Editor::_cellSource)
+        .Setting("_cellCount", &Editor::_cellCount)
         .Setting("_rowCount", &Editor::_rowCount)
         .Setting("_columnCount", &Editor::_columnCount)
         .Setting("_spacing", &Editor::_spacing)

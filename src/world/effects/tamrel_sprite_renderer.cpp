@@ -11,11 +11,13 @@ void TamrelSpriteRenderer::Awake() {
 }
 
 void TamrelSpriteRenderer::SetSprite(const std::string& abpath, const std::string& spritename) {
-    EngineAssetObjectCallBackD::Replace<Sprite>(spriteLoad, abpath, spritename,
-                                                Bind(this, &TamrelSpriteRenderer::Show));
+    EngineAssetObjectCallBackD::Release(spriteLoad);
+    spriteLoad = std::make_shared<EngineAssetObjectCallBackD>();
+    spriteLoad->InitOrNone<Sprite>(abpath, spritename, Bind(this, &TamrelSpriteRenderer::Show));
 }
 
-void TamrelSpriteRenderer::Show(Sprite& sprite) {
+/// An asset of that name that is no sprite takes the sprite away.
+void TamrelSpriteRenderer::Show(Sprite* sprite) {
     if (sr) sr->sprite = sprite;
 }
 

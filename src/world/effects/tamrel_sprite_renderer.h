@@ -16,7 +16,7 @@ public:
 private:
     void Awake() override;
     void OnDestroy() override;
-    void Show(Sprite& sprite);
+    void Show(Sprite* sprite);
 
     Ref<SpriteRenderer> sr;
     std::shared_ptr<EngineAssetObjectCallBackD> spriteLoad;

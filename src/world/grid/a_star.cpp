@@ -6,71 +6,96 @@ namespace tamrel {
 namespace {
 
 constexpr GridPoint kMoves[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, 1}, {1, -1}, {-1, -1}, {1, 1}};
-constexpr uint32_t kMoveCount = std::size(kMoves), kNoMove = kMoveCount;
+constexpr uint32_t kMoveCount = std::size(kMoves);
 constexpr int kStraightCost = 10, kDiagonalCost = 14, kTurnCost = 4;
 
 }  // namespace
 
-AStar::AStar(int height, int width) : stride(width + 2), nodes(size_t{stride} * (height + 2)) {}
+AStar::AStar(int height, int width)
+    : stride(width + 2), nodes(size_t{stride} * (height + 2)), ownEstimates(nodes.size()) {}
 
 void AStar::SetPassable(GridPoint cell, bool passable) {
-    uint16_t& mark = nodes[NodeOf(cell)].mark;
-    if (!passable || mark == kImpassable) mark = passable ? kUnreached : kImpassable;
+    uint8_t& flags = nodes[NodeOf(cell)].flags;
+    flags = passable ? flags & ~kBlocked : flags | kBlocked;
+}
+
+AStar::Record AStar::RecordOf(GridPoint cell) const {
+    const Node& node = nodes[NodeOf(cell)];
+    const uint16_t costH = node.flags & kEstimated     ? Estimate(cell)
+                           : node.flags & kOwnEstimate ? ownEstimates[NodeOf(cell)]
+                                                       : 0;
+    return {node.heapIndex, bool(node.flags & kOpen), bool(node.flags & kClosed), node.costG, costH};
+}
+
+void AStar::SetRecord(GridPoint cell, Record record) {
+    Node& node = nodes[NodeOf(cell)];
+    node.heapIndex = record.nodeIndex;
+    node.costG = record.CostG;
+    ownEstimates[NodeOf(cell)] = record.CostH;
+    node.flags = (node.flags & ~(kOpen | kClosed | kEstimated)) | kOwnEstimate | (record.isInOpen ? kOpen : 0) |
+                 (record.isInClose ? kClosed : 0);
+}
+
+std::optional<GridPoint> AStar::CameFrom(GridPoint cell) const {
+    const uint8_t move = nodes[NodeOf(cell)].cameBy;
+    if (move >= kMoveCount) return std::nullopt;
+    return cell - kMoves[move];
+}
+
+void AStar::Clear(uint32_t node) {
+    nodes[node] = {.flags = static_cast<uint8_t>(nodes[node].flags & (kBlocked | kReached))};
 }
 
 std::vector<GridPoint> AStar::Plan(GridPoint start, GridPoint destination) {
-    BeginSearch();
     goal = destination;
-    // The search would end the same way, but only after it had been everywhere.
-    if (start == destination || nodes[NodeOf(destination)].mark == kImpassable) return {};
-
-    Node& first = nodes[NodeOf(start)];
-    const bool startIsPassable = first.mark != kImpassable;
-    const std::optional<uint32_t> last = Search(NodeOf(start));
+    goalNode = NodeOf(destination);
+    const uint32_t first = NodeOf(start);
+    const std::optional<uint32_t> last = Search(first);
     std::vector<GridPoint> route = last ? Trace(*last) : std::vector<GridPoint>();
-    first.mark = startIsPassable ? kReachedEarlier : kImpassable;
+    nodes[first].flags &= ~(kOpen | kClosed);
+    for (const GridPoint cell : route) Clear(cell);
     return route;
 }
 
-void AStar::BeginSearch() {
-    openMark += 2;
-    if (openMark + 1 < kImpassable) return;
-    for (Node& node : nodes)
-        if (node.mark != kImpassable) node.mark = std::min(node.mark, kReachedEarlier);
-    openMark = 2;
+void AStar::ClearLastOpened() {
+    for (const uint32_t node : lastOpened) Clear(node);
+    lastOpened.clear();
 }
 
 std::optional<uint32_t> AStar::Search(uint32_t start) {
-    nodes[start] = {.mark = openMark, .cameBy = kNoMove};
+    ClearLastOpened();
+    Clear(start);
+    nodes[start].flags |= kReached;
     heap.assign(1, {0, start});
-    while (!heap.empty())
-        if (const uint32_t node = Pop(); Expand(node)) return node;
+    while (!heap.empty()) {
+        const uint32_t node = Pop();
+        nodes[node].flags = (nodes[node].flags & ~kOpen) | kClosed;
+        if (Expand(node)) return node;
+    }
     return std::nullopt;
 }
 
 /// Tells whether the destination is one of the neighbours, which ends the search.
 bool AStar::Expand(uint32_t node) {
-    const uint16_t open = openMark, closed = open + 1;
     const Node from = nodes[node];
     const GridPoint cell = CellOf(node);
-    nodes[node].mark = closed;
 
 #pragma GCC unroll 8
     for (uint32_t move = 0; move < kMoveCount; ++move) {
         const auto next = static_cast<uint32_t>(node + kMoves[move].y * stride + kMoves[move].x);
         Node& to = nodes[next];
-        if (to.mark >= closed) continue;
+        if (to.flags & (kClosed | kBlocked)) continue;
+        if (next == goalNode) return true;
 
         const int step = kMoves[move].x != 0 && kMoves[move].y != 0 ? kDiagonalCost : kStraightCost;
         const uint16_t costG = from.costG + step + (from.cameBy != kNoMove && from.cameBy != move ? kTurnCost : 0);
-        const bool isNew = to.mark != open;
+        const bool isNew = !(to.flags & kOpen);
         if (!isNew && costG >= to.costG) continue;
-        if (cell + kMoves[move] == goal) return true;
 
-        const uint32_t index = isNew ? heap.size() : to.heapIndex;
-        if (isNew) heap.emplace_back();
-        to = {.mark = open, .costG = costG, .cameBy = move};
-        SiftUp(index, {static_cast<uint16_t>(costG + Estimate(cell + kMoves[move])), next});
+        to.costG = costG;
+        to.cameBy = static_cast<uint8_t>(move);
+        const uint16_t costF = costG + Estimate(cell + kMoves[move]);
+        isNew ? Open(next, costF) : Raise(next, costF);
     }
     return false;
 }
@@ -80,18 +105,32 @@ uint16_t AStar::Estimate(GridPoint cell) const {
     return kDiagonalCost * std::min(across, down) + kStraightCost * std::abs(across - down);
 }
 
+void AStar::Open(uint32_t node, uint16_t costF) {
+    lastOpened.push_back(node);
+    nodes[node].flags = (nodes[node].flags & ~(kClosed | kOwnEstimate)) | kOpen | kReached | kEstimated;
+    heap.emplace_back();
+    SiftUp(static_cast<uint32_t>(heap.size() - 1), {costF, node});
+}
+
+/// A cell that a script marked open is not in this search's heap, so it goes in now.
+void AStar::Raise(uint32_t node, uint16_t costF) {
+    const auto index = static_cast<uint32_t>(nodes[node].heapIndex);
+    if (index >= heap.size() || heap[index].node != node) return Open(node, costF);
+    SiftUp(index, {costF, node});
+}
+
 std::vector<GridPoint> AStar::Trace(uint32_t last) {
+    nodes[goalNode].flags |= kReached;
     std::vector<GridPoint> route{goal, CellOf(last)};
-    for (uint32_t move; (move = nodes[NodeOf(route.back())].cameBy) != kNoMove;)
+    for (uint8_t move; (move = nodes[NodeOf(route.back())].cameBy) < kMoveCount;)
         route.push_back(route.back() - kMoves[move]);
-    for (const GridPoint cell : route) nodes[NodeOf(cell)].mark = kReachedEarlier;
     std::ranges::reverse(route);
     return route;
 }
 
 void AStar::Place(uint32_t index, HeapEntry entry) {
     heap[index] = entry;
-    nodes[entry.node].heapIndex = index;
+    nodes[entry.node].heapIndex = static_cast<int32_t>(index);
 }
 
 /// An entry rises above a parent of equal cost.
@@ -116,18 +155,6 @@ uint32_t AStar::Pop() {
     Place(index, entry);
     heap.pop_back();
     return cheapest;
-}
-
-bool AStar::WasEverReached(GridPoint cell) const {
-    const uint16_t mark = nodes[NodeOf(cell)].mark;
-    return mark != kUnreached && mark != kImpassable;
-}
-
-std::optional<AStar::Visit> AStar::LastVisit(GridPoint cell) const {
-    const Node& node = nodes[NodeOf(cell)];
-    if (node.mark != openMark && node.mark != openMark + 1) return std::nullopt;
-    return Visit{node.mark == openMark, node.costG, Estimate(cell), static_cast<int>(node.heapIndex),
-                 cell - kMoves[node.cameBy]};
 }
 
 }  // namespace tamrel

@@ -6,7 +6,7 @@
 namespace tamrel {
 namespace {
 
-constexpr size_t kLongestSide = 65535, kMostCells = 1 << 26;
+constexpr size_t kMostCells = 1 << 26;
 // Cells are an even number of pixels on each side, so these halves are exact.
 constexpr int kHalfCellWidth = kCellWidth / 2, kHalfCellHeight = kCellHeight / 2;
 
@@ -21,9 +21,8 @@ MapGrid& MapGrid::Instance() {
 }
 
 void MapGrid::RestMapGrid(int widthPixel, int newMapId, ByteView mapBytes) {
-    if (widthPixel < kCellWidth) throw Error("a map is at least {} pixels wide, not {}", kCellWidth, widthPixel);
-    const size_t columns = widthPixel / kCellWidth, rows = mapBytes.size() / columns;
-    if (columns > kLongestSide || rows > kLongestSide || mapBytes.size() > kMostCells)
+    const size_t columns = ColumnsOf(widthPixel), rows = mapBytes.size() / columns;
+    if (columns > kLongestMapSide || rows > kLongestMapSide || mapBytes.size() > kMostCells)
         throw Error("a map of {} x {} cells is too large", columns, rows);
 
     DropCells();
@@ -37,7 +36,15 @@ void MapGrid::RestMapGrid(int widthPixel, int newMapId, ByteView mapBytes) {
 }
 
 void MapGrid::DropCells() {
-    for (const auto& [key, cell] : std::exchange(item_arrary, {})) cell->grid = nullptr;
+    for (const auto& [key, cell] : std::exchange(item_arrary, {})) Detach(*cell);
+}
+
+/// A cell that leaves its grid leaves with a clear record.
+void MapGrid::Detach(MapGridItem& cell) {
+    if (astar) astar->Clear(cell.home);
+    cell.grid = nullptr;
+    cell.search = {};
+    cell.previous.reset();
 }
 
 bool MapGrid::FileBlocks(GridPoint at) const {
@@ -71,7 +78,7 @@ const Cell& MapGrid::CreateGrid(GridPoint at) {
 Cell MapGrid::GetItem(GridPoint at) {
     if (!Contains(at)) return nullptr;
     if (!FileBlocks(at)) return CreateGrid(at);
-    if (const auto masked = item_arrary.extract(KeyOf(at))) masked.mapped()->grid = nullptr;
+    if (const auto masked = item_arrary.extract(KeyOf(at))) Detach(*masked.mapped());
     return nullptr;
 }
 
@@ -128,7 +135,7 @@ Cells MapGrid::GetPath(Vector2 start, Vector2 end) {
     const GridPoint from{Truncate(start.x), Truncate(start.y)}, to{Truncate(end.x), Truncate(end.y)};
     Cells route;
     if (!bounds.Contains(start) || !bounds.Contains(end) || !GetItem(from)) return route;
-    for (const GridPoint at : astar->Plan(from, to)) route->emplace_back(CreateGrid(at))->Reset();
+    for (const GridPoint at : astar->Plan(from, to)) route->push_back(CreateGrid(at));
     return route;
 }
 

@@ -69,6 +69,7 @@ private:
     const Cell& CreateGrid(GridPoint at);
     void OnMaskChanged(const MapGridItem& cell);
     void DropCells();
+    void Detach(MapGridItem& cell);
 
     std::optional<AStar> astar;
     std::unordered_map<int, Cell> item_arrary;

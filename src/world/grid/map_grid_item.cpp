@@ -35,18 +35,40 @@ void MapGridItem::SetValue(int to) {
 }
 
 MapGridItem::SearchFields MapGridItem::Search() const {
-    const auto visit = grid ? grid->astar->LastVisit(home) : std::nullopt;
-    if (!visit) return search;
-    return {visit->heapIndex, visit->isOpen, !visit->isOpen, grid->GetItem(visit->previous),
-            visit->costG,     visit->costH};
+    return grid ? grid->astar->RecordOf(home) : search;
 }
 
-void MapGridItem::Reset(const Cell& previous) {
-    search = {.isInOpen = search.isInOpen, .isInClose = search.isInClose, .PreviousNode = previous};
+void MapGridItem::SetSearch(SearchFields fields) {
+    if (grid)
+        grid->astar->SetRecord(home, fields);
+    else
+        search = fields;
 }
 
-void MapGridItem::Reset(Vector2 location, const Cell& previous) {
-    Reset(previous);
+Cell MapGridItem::PreviousNode() const {
+    if (!grid || grid->astar->HasNamedPrevious(home)) return previous.lock();
+    const std::optional<GridPoint> from = grid->astar->CameFrom(home);
+    return from ? grid->GetItem(*from) : nullptr;
+}
+
+void MapGridItem::SetPreviousNode(const Cell& to) {
+    previous = to;
+    if (grid) grid->astar->SetNamedPrevious(home, to != nullptr);
+}
+
+void MapGridItem::Reset() {
+    SetSearch({});
+    SetPreviousNode(nullptr);
+}
+
+void MapGridItem::Reset(const Cell& to) {
+    const SearchFields kept = Search();
+    SetSearch({.isInOpen = kept.isInOpen, .isInClose = kept.isInClose});
+    SetPreviousNode(to);
+}
+
+void MapGridItem::Reset(Vector2 location, const Cell& to) {
+    Reset(to);
     x = Truncate(location.x);
     y = Truncate(location.y);
 }

@@ -3,7 +3,7 @@
 #include "base/geometry.h"
 #include "base/list.h"
 #include "engine/object/reflected.h"
-#include "world/grid/direction.h"
+#include "world/grid/a_star.h"
 
 namespace tamrel {
 
@@ -20,12 +20,7 @@ public:
     enum class MaskType : uint8_t { Normal, Player_Block, Block, Mine };
 
     /// What a route search has noted on a cell.
-    struct SearchFields {
-        int nodeIndex = 0;
-        bool isInOpen = false, isInClose = false;
-        std::weak_ptr<MapGridItem> PreviousNode;
-        uint16_t CostG = 0, CostH = 0;
-    };
+    using SearchFields = AStar::Record;
 
     MapGridItem() = default;
     MapGridItem(int mapId, int value, uint16_t x, uint16_t y, Vector3 position);
@@ -48,10 +43,12 @@ public:
     int Value() const { return value; }
     void SetValue(int to);
 
-    /// The planner keeps its own arrays; this shows what the last search left there, or else what scripts have written.
+    /// While the cell is its grid's, these are the planner's own record of it, which the next search goes by.
     SearchFields Search() const;
-    void SetSearch(SearchFields fields) { search = std::move(fields); }
-    void Reset() { search = {}; }
+    void SetSearch(SearchFields fields);
+    Cell PreviousNode() const;
+    void SetPreviousNode(const Cell& previous);
+    void Reset();
     void Reset(const Cell& previous);
     void Reset(Vector2 location, const Cell& previous);
 
@@ -77,6 +74,7 @@ private:
     MaskType type = MaskType::Normal;
     uint8_t value = 0;
     SearchFields search;
+    std::weak_ptr<MapGridItem> previous;
 
     /// Set while the grid has this as its cell at `home`. Scripts can change `x` and `y`, but not that.
     MapGrid* grid = nullptr;

@@ -51,14 +51,7 @@ void AddSearchFields(TypeBuilder<Item> builder) {
     AddSearchField<&Fields::isInClose>(builder, "isInClose");
     AddSearchField<&Fields::CostG>(builder, "CostG");
     AddSearchField<&Fields::CostH>(builder, "CostH");
-    const auto setPrevious = [](Item& cell, const Cell& previous) {
-        Fields fields = cell.Search();
-        fields.PreviousNode = previous;
-        cell.SetSearch(fields);
-    };
-    builder
-        .Property(
-            "PreviousNode", [](Item& cell) { return cell.Search().PreviousNode.lock(); }, setPrevious)
+    builder.Property("PreviousNode", &Item::PreviousNode, &Item::SetPreviousNode)
         .Property("CostF", [](Item& cell) -> uint16_t { return cell.Search().CostG + cell.Search().CostH; })
         .Method("Reset", [](Item& cell) { cell.Reset(); })
         .Method(

@@ -67,8 +67,9 @@ void CB_Renderer::Awake() {
     reverseDepthCmd = NewCommands("Reverse Depth Buffer");
     heightFogCmd = NewCommands("Height Fog Buffer");
 
-    screenSize = Service<Device>().ScreenSize();
-    BigWorld::widht > 0 ? Scale(BigWorld::widht, BigWorld::height) : Scale(screenSize.x, screenSize.y);
+    // Targets of no size would show nothing, so before the world knows the screen's size the screen's own is taken.
+    const glm::ivec2 screen = Service<Device>().ScreenSize();
+    BigWorld::widht > 0 ? Scale(BigWorld::widht, BigWorld::height) : Scale(screen.x, screen.y);
     mainCamera->AddCommands(CameraStage::AfterOpaque, reverseDepthCmd);
     mainCamera->beforeRender.Add(Bind(this, &CB_Renderer::DescribeView));
     mainCamera->afterRender.Add(Bind(this, &CB_Renderer::DrawToScreen));
@@ -102,8 +103,6 @@ void CB_Renderer::RecordCommands() {
 
 void CB_Renderer::LateTick(const Frame&) {
     if (!mainCamera || !colorBuffer) return;
-    const glm::ivec2 size = Service<Device>().ScreenSize();
-    if (std::exchange(screenSize, size) != size) Scale(size.x, size.y);
 
     Globals().SetTexture("_CameraDepthTexture", reverseDepthBuffer);
     if (globalSceneData) UpdateData(*globalSceneData);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <glm/ext/vector_int2.hpp>
-
 #include "engine/render/camera.h"
 #include "engine/render/command_buffer.h"
 #include "world/pipeline/global_scene_data.h"
@@ -22,7 +20,7 @@ public:
     /// Destroys every one that has woken.
     static void DeleteRendererList();
 
-    /// Makes the targets anew at this size, which they keep until the screen's size changes.
+    /// Makes the targets anew at this size, which they keep until the next call, whatever the screen does.
     void Scale(int w, int h);
 
     Camera* MainCamera() const { return mainCamera; }
@@ -50,7 +48,6 @@ private:
     std::optional<ShadowCamera> shadowCamera;
     std::optional<HighQualityBloom> highQualityBloom;
     std::shared_ptr<CommandBuffer> reverseDepthCmd, heightFogCmd;
-    glm::ivec2 screenSize;
     bool heightFogRendering = false;
     bool support = true;  ///< Whether the device has floating-point targets.
 };

@@ -54,7 +54,9 @@ ShadowCamera::~ShadowCamera() {
 
 void ShadowCamera::UpdateShadow(const GlobalSceneData* config) {
     ShaderGlobals& globals = Service<Graphics>().globals;
-    const bool on = shadowCamera && config && BigWorld::showShadow && config->useShadow && config->shadowLight;
+    // Without settings the shadow camera is left as it is.
+    if (!config) return globals.keywords.Set("SHADOW_ON", false);
+    const bool on = shadowCamera && BigWorld::showShadow && config->useShadow && config->shadowLight;
     globals.keywords.Set("SHADOW_ON", on);
     if (shadowCamera) shadowCamera->SetEnabled(on);
     if (!on) return;

@@ -25,6 +25,8 @@ glm::ivec2 NextLevel(glm::ivec2 size) {
 }  // namespace
 
 void UIBloomHQ::Awake() {
+    downTexture.assign(k_MaxPyramidSize, nullptr);
+    upTexture.assign(k_MaxPyramidSize, nullptr);
     ownMaterial = Create<Material>(shader ? shader.Get() : &Shader::Require("Tamrel/UIBloomHQ"));
     material = ownMaterial;
     CreateRenderTexture();
@@ -89,8 +91,6 @@ void UIBloomHQ::DoBloom(BorrowedTargets& levels) {
     SetThreshold();
 
     Graphics& graphics = Service<Graphics>();
-    downTexture.assign(k_MaxPyramidSize, nullptr);
-    upTexture.assign(k_MaxPyramidSize, nullptr);
     RenderTarget* last = colorBuffer1;
     for (int i = 0; i < count; last = downTexture[i++], size = NextLevel(size)) {
         downTexture[i] = levels.Borrow(size.x, size.y, PixelFormat::PackedFloat);

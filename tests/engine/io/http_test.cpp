@@ -63,6 +63,17 @@ TEST_F(Http, FetchesByteRanges) {
     }
 }
 
+TEST_F(Http, HoldsNoLongerABodyInMemoryThanItsLimit) {
+    server.Fail("/unannounced", {.hideLength = true}, HttpServer::kAlways);
+    server.Serve("/unannounced", "0123456789");
+    for (const std::string path : {"/file", "/unannounced"}) {
+        EXPECT_EQ(Get({.url = server.Url(path), .bodyLimit = 10}).body, "0123456789") << path;
+        const HttpResponse refused = Get({.url = server.Url(path), .bodyLimit = 9});
+        EXPECT_THAT(refused.error, HasSubstr("longer than the 9 bytes that it may have")) << path;
+        EXPECT_TRUE(refused.tooLong && refused.body.empty());
+    }
+}
+
 TEST_F(Http, ReplacesAFileOnlyWithAWholeSuccessfulAnswer) {
     const std::string path = folder.Write("kept", "old");
     const HttpFault faults[] = {{.reset = true}, {.cutAfter = 4}, {.reset = true, .cutAfter = 4}, {.status = 500}};

@@ -70,13 +70,16 @@ TEST_F(Templates, FillSettingsBeforeWakingAndPointReferencesAtTheClone) {
 
 TEST_F(Templates, NameTheFileTheObjectAndTheFieldOfAMistake) {
     const std::pair<std::string, std::string> cases[] = {
-        {R"("components": {"Sign": {"txet": ""}})", R"(Sign has no setting "txet")"},
-        {R"("components": {"Sing": {}})", R"(there is no class "Sing")"},
+        {R"("components": {"Sign": {"txet": ""}})", R"(Sign has no setting "txet" (did you mean "text"?))"},
+        {R"("components": {"Sing": {}})", R"(there is no class "Sing" (did you mean "Sign"?))"},
+        {R"("components": {"Sgin": {}})", R"(there is no class "Sgin" (did you mean "Sign"?))"},
         {R"("components": {"Mood": {}})", "Mood is not a component"},
         {R"("components": {"Sign": {"text": 5}})", "Sign.text: must be a string, got 5"},
         {R"("components": {"Sign": {"size": 256}})", "Sign.size: is out of range"},
         {R"("components": {"Sign": {"mood": "Sad"}})", R"(Sign.mood: must be one of "Calm", "Angry")"},
         {R"("components": {"Sign": {"next": "Gone"}})", R"(Sign.next: there is no object "Gone")"},
+        {R"("components": {"Sign": {"next": "/Bag/Clsoe"}})",
+         R"(Sign.next: there is no object "/Bag/Clsoe" (did you mean "/Bag/Close"?))"},
         {R"("components": {"Sign": {"next": ".."}})", R"(Sign.next: "Bag" has no Sign)"},
         {R"("components": {"Sign": {"notes": "@lost"}})", R"(Sign.notes: there is no DataAsset "@lost")"},
         {R"("components": {"Sign": {"outlets": [{"target": "@bag"}]}})",
@@ -85,6 +88,7 @@ TEST_F(Templates, NameTheFileTheObjectAndTheFieldOfAMistake) {
         {R"("layer": 32)", "a layer is a number from 0 to 31"},
         {R"("children": 1)", R"("children" must be)"},
         {R"("colour": 1)", R"(there is no field "colour")"},
+        {R"("chlidren": [])", R"(there is no field "chlidren" (did you mean "children"?))"},
     };
     for (const auto& [fields, message] : cases) {
         Bundle& bundle =

@@ -122,6 +122,7 @@ TEST_F(TexturePackTest, ABadAnswerIsAskedForAgainAndNeverWritten) {
         EXPECT_EQ(Load(key)->w, key + 1);
         EXPECT_EQ(server.Count(UrlOf(kPack)), 2u * key);
     }
+    EXPECT_EQ(ClaimLogged("the answer holds other bytes than the"), 1);
 }
 
 TEST_F(TexturePackTest, AServerThatIgnoresRangesStillGivesEachEntry) {

@@ -142,6 +142,16 @@ TEST(RangeTransfer, IsRepeatedUntilItEnds) {
     }
     EXPECT_EQ(CURLE_Engine::LiveCount(), 1u);
 
+    // From a server that sends the whole file, only the range is kept.
+    server.Fail("/pack", {.ignoreRange = true}, HttpServer::kAlways);
+    for (const auto& [range, bytes] : {std::pair{"0-3", "0123"}, {"6-9", "6789"}, {"3-3", "3"}}) {
+        transfer.AddRange(range);
+        transfer.CreateMemoryStream();
+        EXPECT_EQ(transfer.Perform(true), 0) << range;
+        EXPECT_EQ(transfer.http_code, 200);
+        EXPECT_EQ(transfer.GetData(), bytes);
+    }
+
     server.Refuse(true);
     EXPECT_NE(transfer.Perform(false), 0);
     EXPECT_EQ(transfer.http_code, 0);

@@ -1,5 +1,5 @@
 #include "base/compression.h"
-#include "base/interrupt.h"
+#include "base/limits.h"
 #include "formats/library_manifest.h"
 #include "net_platform/utility/mobile_utility.h"
 #include "resources/update/app_package_update.h"
@@ -26,13 +26,22 @@ protected:
         AppConfig::ReadConfigByString(ReadFile(content.folder / "out/server/config.ini"));
     }
 
-    /// Tells whether start-up was told to go on.
+    /// Tells whether start-up was told to go on, or else the window told that the update goes another way.
     bool Check() {
         bool goOn = false;
-        MyDownLoadFileInfoMgr::DownLoadSoLibs(SceneObject::New("Start"), [&] { goOn = true; });
+        const size_t before = shown.size();
+        start = &SceneObject::New("Start");
+        MyDownLoadFileInfoMgr::DownLoadSoLibs(*start, [&] { goOn = true; });
+        StepUntil([&] { return goOn || shown.size() > before; });
         return goOn;
     }
 
+    /// A damaged file is fetched again after a pause, which only frames that take time bring to an end.
+    void StepInTimeUntil(FunctionRef<bool()> done) {
+        WaitUntil([&] { return done() || (Step(), false); });
+    }
+
+    SceneObject* start = nullptr;
     const std::string abi = MobileUtility::GetCpuInfo();
     const std::string library = "/lib/" + abi + "/libgame.so";
 };
@@ -41,10 +50,11 @@ TEST_F(LibraryUpdate, ReplacesWhatChangedAndRestartsAfterTheLastFile) {
     server.Serve(library + "1", Compress("forged"));
     server.Fail(library + "1", {.corruptAt = 3});
     EXPECT_FALSE(Check());
-    StepUntil([&] { return server.Count(library + "1") >= 3 && FileExists(folder / "data/runtime-metadata.dat"); });
+    StepInTimeUntil(
+        [&] { return server.Count(library + "1") >= 3 && FileExists(folder / "data/runtime-metadata.dat"); });
     EXPECT_FALSE(FileExists(folder / "data/files/libgame.so") || FileExists(folder / "data/so.v") || restarts);
     server.Serve(library + "1", Compress("code"));
-    StepUntil([&] { return restarts == 1; });
+    StepInTimeUntil([&] { return restarts == 1; });
     EXPECT_LOGGED("错误");
     EXPECT_EQ(shown.front().substr(0, shown.front().find('|')), "引擎库下载");
     EXPECT_EQ(ReadFile(folder / "data/files/libgame.so"), "code");
@@ -80,15 +90,63 @@ TEST_F(LibraryUpdate, GoesOnWhenThereIsNothingToReplace) {
     EXPECT_FALSE(FileExists(folder / "data/so.v"));
 }
 
-TEST_F(LibraryUpdate, HaltsAtAnUnreadableManifestAndWhenToldToQuit) {
+TEST_F(LibraryUpdate, HaltsAtAnUnreadableManifestUnlessItIsNotNewer) {
     server.Serve("/lib/so.v1", "<html>Please log in to the hotel's network</html>");
     EXPECT_FALSE(Check());
     EXPECT_LOGGED("无法读取引擎库列表");
 
+    folder.Write("data/so.v", LibraryManifest{1}.Write());
+    Bytes damaged = LibraryManifest{1, {{"lib/" + abi + "/libgame.so"}}}.Write();
+    damaged.resize(damaged.size() - 3);
+    server.Serve("/lib/so.v1", damaged);
+    EXPECT_TRUE(Check());
+}
+
+TEST_F(LibraryUpdate, AsksAgainForAManifestOnWhichNothingArrivesAndLetsTheFramesGoOn) {
     server.Fail("/lib/so.v1", {.stall = true});
-    const std::jthread user([&] { SetInterrupted(WaitUntil([&] { return server.Count("/lib/so.v1") == 2; })); });
-    EXPECT_FALSE(Check());
-    SetInterrupted(false);
+    MyDownLoadFileInfoMgr::DownLoadSoLibs(SceneObject::New("Start"), [] {});
+    StepUntil([&] { return server.Count("/lib/so.v1") == 1; });
+    StepSeconds(Limits::Current().stallSeconds - 0.1);
+    EXPECT_EQ(server.Count("/lib/so.v1"), 1u);
+    StepSeconds(0.2);
+    StepUntil([&] { return !shown.empty(); });
+    EXPECT_EQ(shown.front().substr(0, shown.front().find('|')), "引擎库下载");
+    EXPECT_EQ(server.Count("/lib/so.v1"), 2u);
+    EXPECT_LOGGED("timed out");
+}
+
+TEST_F(LibraryUpdate, FetchesADamagedOrOversizedFileAgainOnlyAfterAGrowingPause) {
+    const struct {
+        Bytes served, published;
+        std::string error;
+    } cases[] = {{.served = Compress("code") + "x", .error = "longer than the"},
+                 {.served = Compress("cod!"), .error = "expected the MD5"},
+                 {.published = Bytes(Limits::Current().unpackedBytes + 1, '\0'), .error = "unpacks to more than"}};
+    for (const auto& [served, published, error] : cases) {
+        if (!published.empty()) {
+            content.Write("libraries/" + abi + "/libgame.so", published);
+            Release();
+        }
+        server.Serve(library + "1",
+                     served.empty() ? ReadFile(content.folder / ("out/server" + library + "1")) : served);
+        size_t failures = 0;
+        const auto awaitFailure = [&] {
+            ++failures;
+            StepUntil([&] { return LogEntriesWith(error).size() == failures; });
+        };
+        EXPECT_FALSE(Check());
+        awaitFailure();
+        for (const double pause : {1.0, 2.0, 4.0}) {
+            const size_t asked = server.Count(library + "1");
+            StepSeconds(pause - 0.1);
+            EXPECT_EQ(server.Count(library + "1"), asked) << error;
+            StepSeconds(0.2);
+            awaitFailure();
+        }
+        Destroy(start);
+        Step();
+        ClaimLogged(error);
+    }
 }
 
 using AppPackage = UpdateFixture;

@@ -86,7 +86,8 @@ TEST_F(ResourceUpdate, RunsAgainstNginx) {
     WriteFolder(folder / "app", ReadFolder(content.folder / "out/app"));
 
     Update();
-    for (const auto& [name, bytes] : PackResources(content.folder / "source")) EXPECT_EQ(ReadFile(Local(name)), bytes);
+    for (const auto& [name, bytes] : PackResources(content.folder / "source").files)
+        EXPECT_EQ(ReadFile(Local(name)), bytes);
     EXPECT_THAT(AssetBundleMgr::Instance().GetDep("ui/bag.tamrel"), ElementsAre("fonts.tamrel", "ui/common.tamrel"));
     EXPECT_EQ(RunLua<int>("return answer"), 42);
 }

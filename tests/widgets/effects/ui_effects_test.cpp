@@ -6,6 +6,7 @@
 #include "widgets/effects/ui_mesh_renderer.h"
 #include "widgets/effects/ui_shadow.h"
 #include "widgets/effects/ui_vertex_optimize.h"
+#include "widgets/effects/vert_index_as_uv1.h"
 
 namespace tamrel {
 namespace {
@@ -120,6 +121,15 @@ TEST_F(UIEffects, AnIconIsOneScaledCellWhoseCornersTheShaderRounds) {
     EXPECT_EQ(BoundsOfPixels(ScreenPixels(), IsColor(kWhite)), (PixelRect{140, 105, 120, 90}));
     for (const int x : {141, 258})
         for (const int y : {106, 193}) EXPECT_EQ(ScreenPixel(x, y), kBlack);
+
+    SetGlobal("icon", Ref(icon.Owner().GetComponent<VertIndexAsUV1>()));
+    EXPECT_EQ(RunLua<std::string>(R"(local mesh = {vertices = {}, indices = {}}
+        for i = 1, 6 do mesh.vertices[i] = {position = {x = i, y = 0, z = 0}, uv1 = {x = 9, y = 9}} end
+        local corners = {}
+        local modified = icon:ModifyMesh(mesh).vertices
+        for i = 0, modified.Count - 1 do corners[#corners + 1] = modified[i].uv1.x .. modified[i].uv1.y end
+        return table.concat(corners, " "))"),
+              "00 01 11 10 22 23");
 }
 
 TEST_F(UIEffects, AChartFillsThePolygonOfItsChildren) {

@@ -57,6 +57,10 @@ TEST_F(EventWidgets, ReportGesturesToTheirTable) {
         {twice, "c.", ""},
         {twice, "c...c...", "OnMain(p) Play(7) OnMain(p) Play(7)"},
         {twice, "cc.c...", "OnTwice(p) Play(7)"},
+        {with("UIButtonDoubleClick", R"(, "window": "..", "doubleFuncName": "OnTwice", "triggerTime": 0.45)"),
+         "c...c.....", "OnTwice(p) Play(7)"},
+        {with("UIButtonDoubleClick", R"(, "window": "..", "doubleFuncName": "OnTwice", "clickEnable": false)"),
+         "cc...c...", ""},
         {held, "d......ud.u", "OnLong(q) OnMain(p)"},
         {held, "do....u", ""},
         {talk, "d.uoi", "OnTap(p)"},
@@ -67,6 +71,7 @@ TEST_F(EventWidgets, ReportGesturesToTheirTable) {
         {R"("TamrelToggle": {}, )" + toggled, "crc", "OnMain(true,p) OnMain(false,p)"},
         {R"("SingleClickGrid": )" + spy, "cc", "OnSingleClick OnSingleClick"},
         {R"("DoubleClickGrid": )" + spy, "cc...c...", "OnDoubleClick OnSingleClick"},
+        {R"("DoubleClickGrid": {"luaFileName": "Spy", "clickEnable": false})", "cc...c...", ""},
         {R"("DragClick": )" + spy, "douic",
          "OnBeginDrag(_) OnDrag(_,_) OnEndDrag(_,_,true) OnBeginDrag(_) OnEndDrag(_,_,false)"},
         {R"("ClickSound": {"sound_type": "confirm"})", "c", "sound(5)"},
@@ -131,7 +136,9 @@ TEST_F(EventWidgets, ReportTypingChoicesAndLinks) {
 TEST_F(EventWidgets, StaySoundWithoutAWindowOrWhenItIsClosedOrHidden) {
     Open(R"("Image": {}, "UIButtonDoubleClick": {"luaFuncName": "OnMain"})");
     Act("c...");
-    EXPECT_EQ(ClaimLogged("has no window"), 1);
+    EXPECT_EQ(ClaimLogged("\"Canvas/Window/Widget\" has no window to report to"), 1);
+    RunLua("local clicks = widget:GetComponent(UIButtonDoubleClick); clicks:OnSingleClick(); clicks:OnDoubleClick()");
+    EXPECT_EQ(ClaimLogged("has no window"), 2);
 
     Open(R"("Image": {}, "DoubleClickGrid": {"luaFileName": "Spy"})");
     Act("c");
@@ -144,6 +151,25 @@ TEST_F(EventWidgets, StaySoundWithoutAWindowOrWhenItIsClosedOrHidden) {
     Act("cc");
     EXPECT_EQ(canvas.GetTransform().ChildCount(), 0);
     EXPECT_EQ(Notes(), "");
+}
+
+TEST_F(EventWidgets, ALongPressWithoutAWindowStaysDueUntilItsRelease) {
+    Show(R"({"name": "Lone", "components": {"RectTransform": {"sizeDelta": [100, 100]}, "Image": {},
+        "LongPressEventTrigger": {"durationThreshold": 0.05, "longPressLuaFuncName": "OnLong"}}})");
+    Act("d..");
+    EXPECT_GE(ClaimLogged("\"Canvas/Lone\" has no window to report to"), 3);
+    Act("u..");
+    EXPECT_EQ(ClaimLogged("has no window"), 0);
+}
+
+TEST_F(EventWidgets, ADragClickThatCollectsNothingHandsOutOneEmptyArray) {
+    Open(R"("Image": {}, "DragClick": {"luaFileName": "Spy", "CollectGame": false})");
+    RunLua(R"(local table, seen = widget:GetComponent(DragClick):GetLuaTable(), {}
+        function table:OnDrag(_, hits) seen[#seen + 1] = hits end
+        function table:OnEndDrag(_, hits) seen[#seen + 1] = hits end
+        function same() return #seen == 3 and seen[1] == seen[2] and seen[2] == seen[3] and seen[1].Count == 0 end)");
+    Act("doiu");
+    EXPECT_TRUE(RunLua<bool>("return same()"));
 }
 
 }  // namespace

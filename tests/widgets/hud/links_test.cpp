@@ -85,14 +85,18 @@ TEST_F(Links, QuadsGetPooledImagesWhosePicturesTheScriptChooses) {
 TEST_F(Links, VoiceIconsPlayUntilTheTextChanges) {
     SceneObject& icon = AddRect("icon", {0, 0, 9, 9});
     auto& animator = icon.AddComponent<Animator>();
-    text.m_VoiceImage = {icon.AddComponent<Image>()};
-    text.StopChatVoiceAnim();
-    for (const int index : {-1, 0, 2}) text.PlayChatVoiceAnim(index, true);
+    SetGlobal("text", Ref(text));
+    SetGlobal("icon", Ref(icon.AddComponent<Image>()));
+    RunLua("text.m_VoiceImage:Add(icon); text:StopChatVoiceAnim()");
+    for (const int index : {-1, 0, 2}) RunLua(fmt::format("text:PlayChatVoiceAnim({}, true)", index));
     EXPECT_EQ(animator.speed, 0);
-    text.PlayChatVoiceAnim(1, true);
+    RunLua("text:PlayChatVoiceAnim(1, true)");
     EXPECT_EQ(animator.speed, 1);
+    RunLua("text:StopChatVoiceAnim()");
+    EXPECT_EQ(animator.speed, 0);
+    RunLua("text:PlayChatVoiceAnim(1, true)");
     Write("next");
-    EXPECT_THAT(text.m_VoiceImage, IsEmpty());
+    EXPECT_EQ(RunLua<int>("return text.m_VoiceImage.Count"), 0);
 }
 
 TEST_F(Links, SurviveWhateverAnotherPlayerSends) {

@@ -7,6 +7,7 @@
 #include "widgets/lists/loop_list.h"
 #include "widgets/pages/scroll_page_view.h"
 #include "widgets/pages/scroll_page_view_cell.h"
+#include "widgets/pages/scroll_page_view_editor.h"
 
 namespace tamrel {
 namespace {
@@ -211,6 +212,77 @@ TEST_F(Lists, APagedViewTurnsByDragWheelAndScript) {
               "OnSingleClickImmediately OnSingleClick OnSingleClickImmediately OnDoubleClick OnSingleClickImmediately");
 }
 
+TEST_F(Lists, APooledListShowsOneCellMoreThanFitsAndNoneBeyondReason) {
+    Open("LoopScroll", 0);
+    for (const auto& [viewCount, count, shown] : {std::tuple(0, 5, 1), {-1, 5, 0}, {3, 2, 2}, {998, 5000, 999}}) {
+        RunLua(fmt::format("list:ReSetScroll({}, {})", viewCount, count));
+        EXPECT_EQ(RunLua<int>("return list.activeItems.Count"), shown) << viewCount;
+    }
+    const auto huge = [this] { RunLua("list:ReSetScroll(2 ^ 31 - 1, 2 ^ 31 - 1)"); };
+    EXPECT_THAT(huge, testing::ThrowsMessage<Error>(testing::HasSubstr("viewCount + 1) from 0 to 1000")));
+}
+
+TEST_F(Lists, TheUpwardListsRingIsItsOwn) {
+    Open("VerticalLoopScrollNew2", 20);
+    EXPECT_TRUE(RunLua<bool>(R"(ring = list.itemLink
+        local top = ring:GetItem(3); ring:Delete(3); ring:Insert(top, 0)
+        return ring == list.itemLink and list.itemLink:GetItem(0) == top and top.dataIndex == 1)"));
+    ExpectSound(20);
+
+    RunLua("list.dataCount = 4");
+    Drag(kMiddle, kMiddle + Vector2(0, -300), 4);
+    Step(30, 0.05);
+    EXPECT_EQ(RunLua<int>("return list.maxIndex"), 4);
+    RunLua("list.dataCount = 20");
+    Drag(kMiddle, kMiddle + Vector2(0, -300), 4);
+    Step(30, 0.05);
+    ExpectSound(20);
+    EXPECT_TRUE(RunLua<bool>("return ring:GetItem(0).dataIndex == list.minIndex and list.minIndex > 1"));
+
+    RunLua("SceneObject.Destroy(list.sceneObject)");
+    Step();
+    const auto use = [this] { RunLua("ring:GetLength()"); };
+    EXPECT_THAT(use, testing::ThrowsMessage<Error>(testing::HasSubstr("has been destroyed")));
+}
+
+TEST_F(Lists, AVerticalGridsRowsAreRecordsThatScriptsRead) {
+    Open("VerticalGridLoopScroll", 20);
+    EXPECT_EQ(RunLua<std::string>(R"(local row = list.activeItems[1]
+        return table.concat({row.obj.name, row.row_index, row.childCount, row.items.Count, row.items[2].dataIndex,
+            tostring(row.ItemReflashHandle ~= nil)}, " "))"),
+              "item 2 3 3 6 true");
+    RunLua("list.row = 0; start(20)");
+    EXPECT_EQ(RunLua<int>("return list.row"), 0);
+    EXPECT_EQ(RunLua<int>("return list.activeItems.Count"), 1);
+    Drag(kMiddle, kMiddle + Vector2(0, 300), 4);
+    Step(30, 0.05);
+    EXPECT_GT(RunLua<int>("return list.activeItems[0].row_index"), 1);
+}
+
+TEST_F(Lists, APagedViewsSingleClickCellHonoursItsTemplate) {
+    std::vector<ListCase> all = ListCases();
+    ListCase list = *std::ranges::find(all, "ScrollPageViewEditor", &ListCase::name);
+    for (const auto& [settings, heard] :
+         {std::pair("{}", "OnSingleClick OnSingleClick"), {R"({"clickEnable": false})", ""}}) {
+        list.cell = fmt::format(R"("ScrollPageViewCellSingleClick": {},)", settings);
+        Open(list, 20);
+        Notes();
+        for (int click = 0; click < 2; ++click) Click(kMiddle + Vector2(0, 10));
+        Step();
+        EXPECT_EQ(Notes(), heard) << settings;
+        Destroy(&Find("List"));
+    }
+}
+
+TEST_F(Lists, APagedViewWritesItsCountsBackToItsSettings) {
+    std::vector<ListCase> all = ListCases();
+    ListCase list = *std::ranges::find(all, "ScrollPageViewEditor", &ListCase::name);
+    list.settings.insert(1, R"("_cellCount": 99, )");
+    Open(list, 10);
+    const auto& settings = Find<ScrollPageViewEditor>("List");
+    EXPECT_EQ(std::tie(settings._cellCount, settings._rowCount, settings._columnCount), std::tuple(10, 4, 3));
+}
+
 TEST_F(Lists, TheUpwardListHandsItsRingToScriptsAndTakesItBack) {
     Open("VerticalLoopScrollNew2", 20);
     EXPECT_EQ(RunLua<std::string>(R"(local ring, shown = list.itemLink, {}
@@ -282,8 +354,9 @@ TEST_F(Lists, SnapPagesFollowDragsBeyondTheirSensitivity) {
         EXPECT_NEAR(View().NormalizedPosition().x, page / 2.0, 1e-3) << distance;
         EXPECT_EQ(Find<RectTransform>("List/Marks/mark").AnchoredPosition().x, page * 20);
     }
-    RunLua("get('List', ScrollPage):SetPage(2)");
-    EXPECT_EQ(Find<RectTransform>("List/Marks/mark").AnchoredPosition().x, 0);
+    RunLua("get('List', ScrollPage):SetPage(4)");
+    EXPECT_EQ(Find<RectTransform>("List/Marks").Size().x, 80);
+    EXPECT_EQ(Find<RectTransform>("List/Marks/mark").AnchoredPosition().x, 40);
 }
 
 TEST_F(Lists, AControllerReportsRemovalsAndItemsFollowTheirRichText) {

@@ -1,6 +1,8 @@
 #include "../pipeline/lit_stage.h"
 #include "engine/animation/particle_system.h"
 #include "engine/render/renderers/line_renderer.h"
+#include "formats/bundle_file.h"
+#include "support/logged.h"
 #include "world/effects/shader_feeds.h"
 #include "world/effects/tr_sprite_render_component.h"
 
@@ -36,6 +38,35 @@ TEST_F(Effects, FillASpriteUpToItsLevelInEitherMode) {
         EXPECT_THAT(Look(20, 30), IsColor(kBlack));
         for (const auto* bar : {&upper, &lower}) Destroy(&bar->Owner());
     }
+}
+
+TEST_F(Effects, ASpriteRendererShowsTheLastSpriteAskedForAndNothingForAnotherKindOfAsset) {
+    const Bytes red = EncodePng(Solid(4, 4, kRed)), blue = EncodePng(Solid(4, 4, kBlue));
+    BundleFile bundle{"bits"};
+    bundle.entries = {EntryOfFile("red.png", red), EntryOfFile("blue.png", blue), EntryOfFile("note.txt", "words")};
+    WriteFile(Config::PlatformFolder() + "/bits.tamrel", bundle.Write());
+    RunLua(R"(function show(name)
+                  local object = SceneObject.New(name)
+                  return object:AddComponent(SpriteRenderer), object:AddComponent(TamrelSpriteRenderer)
+              end
+              function named(shown) return shown.sprite and shown.sprite.name or "none" end
+              shown, bits = show("bits")
+              holder = select(2, show("holder"))
+              holder:SetSprite("bits", "blue"))");
+    const auto ask = [&](std::string_view call, std::string_view awaited, std::string_view expected) {
+        RunLua(call);
+        EXPECT_TRUE(StepUntil([&] {
+            return !LogEntriesWith(awaited).empty() || RunLua<std::string>("return named(shown)") == awaited;
+        })) << call;
+        Step(2);
+        EXPECT_EQ(RunLua<std::string>("return named(shown)"), expected) << call;
+    };
+    ask("bits:SetSprite('bits', 'red')", "red", "red");
+    ask("bits:SetSprite('bits', 'gone')", "gone", "red");
+    EXPECT_LOGGED("gone");
+    ask("bits:SetSprite('bits', 'note')", "note", "none");
+    EXPECT_LOGGED("note");
+    ask("bits:SetSprite('bits', 'red'); bits:SetSprite('bits', 'blue')", "blue", "blue");
 }
 
 TEST_F(Effects, GreyDissolveAndCutAwayAModel) {

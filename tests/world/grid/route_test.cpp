@@ -128,10 +128,34 @@ TEST_F(Routes, DoNotMistakeACellWhoseEstimateWrapsToZeroForTheDestination) {
     for (size_t i = 1; i < route.size(); ++i) ASSERT_EQ(StepsOver(route[i] - route[i - 1]), 1);
 }
 
-TEST_F(Routes, StayRightWhenTheSearchCounterStartsOver) {
+TEST_F(Routes, AreTheSameWhenPlannedAgain) {
     LoadMap({"...", ".#.", "..."});
     const std::vector<GridPoint> first = Plan({0, 0}, {2, 2});
-    for (int i = 0; i < 33'000; ++i) ASSERT_EQ(Plan({0, 0}, {2, 2}), first) << i;
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(Plan({0, 0}, {2, 2}), first) << i;
+}
+
+TEST_F(Routes, WorkOnTheFieldsThatScriptsReadAndWrite) {
+    LoadMap({".....", "....."});
+    RunLua("function route(a, b, c, d) return showAll(grid:GetPath({x = a, y = b}, {x = c, y = d})) end");
+    ExpectAll({
+        {"(function() local c = at(4, 1); c.CostG, c.CostH, c.nodeIndex, c.PreviousNode = 65535, 2, -4, at(3, 0) "
+         "return c.CostF .. ' ' .. c.nodeIndex .. ' ' .. tostring(c.PreviousNode == at(3, 0)) end)()",
+         "1 -4 true"},
+        {"(function() at(1, 0).isInClose = true return route(0, 0, 3, 0) end)()", "0,0 1,1 2,0 3,0"},
+        {"at(0, 1).isInOpen and at(0, 1).CostG .. ' ' .. at(0, 1).CostF .. ' ' .. at(0, 1).nodeIndex", "10 44 1"},
+        {"at(1, 1).isInClose or at(1, 1).CostG + at(1, 1).CostH", "0"},
+        {"at(1, 0).isInClose and route(0, 0, 3, 0)", "0,0 1,1 2,0 3,0"},
+        {"(function() at(1, 0).isInClose = false return route(0, 0, 3, 0) end)()", "0,0 1,0 2,0 3,0"},
+        {"at(1, 1).isInOpen and at(1, 1).CostG .. ' ' .. at(1, 1).CostH .. ' ' .. show(at(1, 1).PreviousNode)",
+         "14 24 0,0"},
+        {"at(4, 1).CostG .. ' ' .. show(at(4, 1).PreviousNode)", "65535 3,0"},
+        {"(function() at(0, 1).CostG = 99 route(4, 1, 3, 1) return at(0, 1).CostG end)()", "0"},
+        {"(function() local c = at(1, 0); c.isInOpen, c.CostG = true, 0 return route(0, 0, 3, 0) end)()",
+         "0,0 1,1 2,0 3,0"},
+        {"(function() local c = at(1, 0); c.nodeIndex, c.CostG = 1000, 65535 return route(0, 0, 3, 0) end)()",
+         "0,0 1,0 2,0 3,0"},
+        {"route(2, 1, 2, 1) .. tostring(at(0, 0).isInClose) .. tostring(at(2, 1).isInClose)", "truefalse"},
+    });
 }
 
 }  // namespace

@@ -131,22 +131,52 @@ TEST_F(Pipeline, DrivesThePointLight) {
     EXPECT_EQ(Look().g, 0);
 }
 
-TEST_F(Pipeline, FollowsTheScreenDownToOnePixelAndLeavesNothingBehind) {
+TEST_F(Pipeline, KeepsTheSizeThatItWasGivenWhateverTheScreenDoesAndLeavesNothingBehind) {
     AddSquare({}, 30, {8, 0, 0});
     scene.useBloom = scene.useHeightFog = true;
     scene.fogColor.a = 0;
-    for (const glm::ivec2& size : {glm::ivec2(1, 1), {200, 50}}) {
-        Service<Device>().SetScreenSize(size);
-        Step();
-        EXPECT_EQ(pipeline.ColorRT()->Size(), Vector2(size));
-        EXPECT_GT(ScreenPixel(0, 0).r, 240);
+    SetGlobal("pipeline", Ref(pipeline));
+    const auto sizes = [&] {
+        return RunLua<std::string>(R"(local function side(t) return t.width .. "x" .. t.height end
+            return side(pipeline.ColorRT) .. " " .. side(pipeline.DepthRT) .. " " .. side(pipeline.CameraDepthTexture))");
+    };
+    for (const auto& [screen, script, expected] : {std::tuple{glm::ivec2(200, 50), "", "128x128 128x128 128x128"},
+                                                   {{200, 50}, "pipeline:Scale(40, 30)", "40x30 40x30 40x30"},
+                                                   {{1, 1}, "", "40x30 40x30 40x30"},
+                                                   {{1, 1}, "pipeline:Scale(1, 1)", "1x1 1x1 1x1"}}) {
+        Service<Device>().SetScreenSize(screen);
+        RunLua(script);
+        Step(2);
+        EXPECT_EQ(sizes(), expected) << script;
+        EXPECT_GT(ScreenPixel(0, 0).r, 240) << script;
     }
     CB_Renderer::DeleteRendererList();
     Step(20);
-    EXPECT_THAT(ScreenPixel(100, 25), IsColor(kRed));
+    EXPECT_THAT(ScreenPixel(0, 0), IsColor(kRed));
     EXPECT_FALSE(SceneObject::Find("Shadow Camera"));
     EXPECT_TRUE(
         std::ranges::none_of(ObjectTable::All(), [](Object* object) { return dynamic_cast<RenderTarget*>(object); }));
+}
+
+TEST_F(Pipeline, WithoutSettingsSwitchesOffOnlyTheShadowKeyword) {
+    Light& sun = AddSun({45, 90, 0});
+    scene.useShadow = true;
+    scene.shadowLight = sun;
+    RunLua(R"(BigWorld.GlobalShadow(true)
+              shadows = SceneObject.Find("Shadow Camera"):GetComponent(Camera))");
+    const auto state = [&] {
+        Step();
+        return fmt::format("{} {}", Service<Graphics>().globals.keywords.Has("SHADOW_ON"),
+                           RunLua<bool>("return shadows.enabled"));
+    };
+    EXPECT_EQ(state(), "true true");
+    Destroy(&scene);
+    EXPECT_EQ(state(), "false true");
+    RunLua("shadows.enabled = false");
+    EXPECT_EQ(state(), "false false");
+    auto& next = SceneObject::New("next").AddComponent<GlobalSceneData>();
+    next.shadowLight = sun;
+    EXPECT_EQ(state(), "false false") << "useShadow is off";
 }
 
 class PipelineOnAPlainDevice : public LitStage {

@@ -29,6 +29,13 @@ TEST_F(UIBlooms, ShowThePlainPictureUntilStartedAndThenGlowIntoTheirBuffer) {
     }
 }
 
+TEST_F(UIBlooms, TheFinerGlowHasSixEmptySlotsForEachSideOfItsPyramidOnceAwake) {
+    RunLua(R"(bloom = SceneObject.Find("Main Camera"):AddComponent(UIBloomHQ))");
+    EXPECT_EQ(RunLua<std::string>("return bloom.downTexture.Count .. ' ' .. bloom.upTexture.Count .. ' ' .. "
+                                  "tostring(bloom.downTexture[5]) .. ' ' .. tostring(bloom.upTexture[0])"),
+              "6 6 nil nil");
+}
+
 TEST_F(UIBlooms, TintAndStretchTheFinerGlow) {
     auto& bloom = camera.Owner().AddComponent<UIBloomHQ>();
     auto& image = SceneObject::New("image").AddComponent<RawImage>();

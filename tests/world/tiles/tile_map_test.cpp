@@ -2,8 +2,12 @@
 
 #include "../test_world.h"
 #include "base/compression.h"
+#include "base/limits.h"
+#include "formats/byte_writer.h"
 #include "pack/maps.h"
 #include "resources/models/model_system.h"
+#include "support/hostile_files.h"
+#include "support/resident_memory.h"
 #include "support/sprite_files.h"
 #include "world/tiles/fu_gu_map.h"
 
@@ -107,6 +111,37 @@ TEST_F(TileMaps, KeepTheOldGroundButNotItsObjectsWhenTheNextMapIsBad) {
 
     EXPECT_FAILS(RunLua("BigWorld.Instance:GetMapGrid(9, false, 480, 0)"), "Byte/map/9.bytes is missing");
     EXPECT_EQ(MapGrid::Instance().map_Id(), 1);
+}
+
+TEST_F(TileMaps, UnpackAWalkabilityFileToNoMoreThanTheCellsOfItsMap) {
+    const auto load = [this](const Bytes& file, int heightPixel) {
+        WriteFile(Config::PlatformFolder() + "/Byte/map/3.bytes", file);
+        RunLua(fmt::format("BigWorld.Instance:GetMapGrid(3, false, 10 * 48 + 47, {})", heightPixel));
+    };
+    for (const auto& [cells, heightPixel] : {std::pair{40, 4 * 32}, {40, 3 * 32 + 1}, {35, 4 * 32}, {20, 0}}) {
+        load(PackedZeros(cells), heightPixel);
+        EXPECT_EQ(MapGrid::Instance().Length(), cells) << heightPixel;
+    }
+    EXPECT_FAILS(load(PackedZeros(41), 4 * 32),
+                 "Byte/map/3.bytes: the compressed data unpacks to more than its limit of 40 bytes");
+    const Bytes bomb = PackedZeros(size_t{1} << 30);
+    const size_t peak = PeakGrowthDuring([&] { EXPECT_FAILS(load(bomb, 0), "limit of 655350 bytes"); });
+    if (kResidentMemoryTells) {
+        EXPECT_LT(peak, 4 << 20);
+    }
+    EXPECT_EQ(MapGrid::Instance().Length(), 20);
+}
+
+TEST(TileMapFiles, UnpackToExactlyTheRecordsThatTheirHeaderAnnounces) {
+    const auto file = [](uint16_t width, uint16_t height, size_t bytes) {
+        return ByteWriter().Write<uint16_t>(width).Write<uint16_t>(height).Append(PackedZeros(bytes)).Finish();
+    };
+    EXPECT_EQ(TileMap(file(2, 3, 66)).At(1, 2), TileRecord());
+    EXPECT_FAILS(TileMap(file(2, 3, 67)), "unpacks to more than its limit of 66 bytes");
+    EXPECT_FAILS(TileMap(file(2, 3, 65)), "65 bytes are too few for 2 x 3 tiles");
+    EXPECT_FAILS(TileMap(file(65535, 65535, 66)),
+                 fmt::format("65535 x 65535 tiles take 47243198475 bytes, more than the limit of {}",
+                             Limits::Current().unpackedBytes));
 }
 
 TEST(TileRecords, AreReadAsTheFormatLaysThemOut) {

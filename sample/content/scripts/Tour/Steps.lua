@@ -71,6 +71,8 @@ end
 
 Step("walk", function()
     Player.Press("RoleScreen/Card/Enter")
+    -- The role screen has no black either, so the ground is looked at only once the world is there.
+    Player.WaitFor("the world", function() return World.player end)
     Player.WaitFor("the ground", GroundIsWhole)
     local mover = World.player.mover
     local bridge = GameRoot.mainCamera:WorldToScreenPoint(Map.Instance:GetItem(39, 24).Position)

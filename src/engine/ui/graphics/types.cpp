@@ -15,6 +15,21 @@ namespace {
 
 constexpr Scripts kOpen = Scripts::ReadWrite;
 
+/// Scripts get a copy: a modifier that they call hands the mesh back as a further result.
+void RegisterMeshBuilder(Registry& types) {
+    types.Record<Vertex>("UIVertex")
+        .Setting("position", &Vertex::position, kOpen)
+        .Setting(
+            "color", [](const Vertex& vertex) { return ToColor(vertex.color); },
+            [](Vertex& vertex, Color color) { vertex.color = ToColor32(color); }, kOpen)
+        .Setting("uv0", &Vertex::uv, kOpen)
+        .Setting("uv1", &Vertex::uv2, kOpen)
+        .Setting("normal", &Vertex::normal, kOpen);
+    types.Record<MeshBuilder>("MeshBuilder")
+        .Setting("vertices", &MeshBuilder::vertices, kOpen)
+        .Setting("indices", &MeshBuilder::indices, kOpen);
+}
+
 void RegisterGraphic(Registry& types) {
     types.Class<Graphic, UIComponent>("Graphic")
         .Setting("color", &Graphic::GetColor, &Graphic::SetColor, kOpen)
@@ -32,6 +47,7 @@ void RegisterGraphic(Registry& types) {
         .Method("FadeTo", &Graphic::FadeTo, "alpha", "seconds");
 
     types.Class<MeshModifier, UIComponent>("MeshModifier").Property("graphic", &MeshModifier::GetGraphic);
+    RegisterMeshBuilder(types);
     types.Component<RectMask, UIComponent>("RectMask");
     types.Component<StencilMask, UIComponent>("StencilMask")
         .Setting("showGraphic", &StencilMask::ShowsGraphic, &StencilMask::SetShowsGraphic, kOpen);

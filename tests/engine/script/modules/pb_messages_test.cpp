@@ -194,6 +194,24 @@ TEST_F(PbMessages, SchemasAreClearedReloadedAndKeptApartByState) {
         fails("does not exist", pb.decode, "Old", ""))lua");
 }
 
+TEST_F(PbMessages, ReloadedTypesDecodeWithTheirNewNamesInTheirOwnState) {
+    folder.Write("renamed.proto",
+                 R"(syntax = "proto3"; package game; message Item { string label = 2; int32 key = 1; })");
+    Run(R"lua(
+        local bytes = pb.encode("game.Item", {id = 7, name = "axe"})
+        for _ = 1, 2 do same(pb.decode("game.Item", bytes), {id = 7, name = "axe"}) end
+        local renamed = protoc("renamed.proto -o /dev/stdout")
+        assert(pb.load(renamed))
+        same(pb.decode("game.Item", bytes), {key = 7, label = "axe"})
+        same(pb.decode("game.Item", pb.encode("game.Item", {key = 8})), {key = 8})
+
+        local first = pb.state(nil)
+        assert(pb.load(oldSet) and pb.load(newSet))
+        same(pb.decode("game.Item", bytes), {id = 7, name = "axe"})
+        pb.state(first)
+        same(pb.decode("game.Item", bytes), {key = 7, label = "axe"}))lua");
+}
+
 TEST_F(PbMessages, HooksReplaceValuesOnceEnabled) {
     Run(R"lua(
         local function toId(item) return item.id end

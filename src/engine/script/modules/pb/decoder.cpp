@@ -19,13 +19,18 @@ public:
     void ReadMessage(const Type& type, ByteView bytes) {
         const NestingLevel level(lua);
         if (type.form == Type::Form::Enum) throw Error("type '{}' is not a message", type.name);
+        session.KeepNames(type);
+        SetFields set = 0;
         ForEachField(type, bytes, [&](const Field& field, WireType wire, WireReader& reader) {
-            if (field.repeated)
+            if (field.repeated) {
                 ReadRepeated(field, wire, reader);
-            else
+            } else {
                 ReadSingular(type, field, reader);
+                if (const auto place = static_cast<size_t>(&field - type.fields.data()); place < 64)
+                    set |= SetFields{1} << place;
+            }
         });
-        ApplyDefaults(session, type);
+        ApplyDefaults(session, type, set);
         session.RunHook(Store::DecodeHooks, type);
     }
 
@@ -44,7 +49,7 @@ private:
 
     void ReadSingular(const Type& type, const Field& field, WireReader& reader) {
         if (field.oneof >= 0) ChooseInOneof(type, field);
-        PushBytes(lua, field.name);
+        session.PushKeptName(field);
         if (field.kind == Kind::Message) {
             // A message that occurs again is merged into the first.
             PushTableOf(field, -2);
@@ -66,19 +71,19 @@ private:
             lua_pop(lua, 1);
         }
         PushBytes(lua, oneof);
-        PushBytes(lua, chosen.name);
+        session.PushName(chosen);
         lua_rawset(lua, -3);
     }
 
     /// Pushes the table that the message at `owner` holds in the field, after making it when there is none.
     void PushTableOf(const Field& field, int owner) {
         owner += lua_gettop(lua) + 1;
-        PushBytes(lua, field.name);
+        session.PushKeptName(field);
         lua_rawget(lua, owner);
         if (lua_istable(lua, -1)) return;
         lua_pop(lua, 1);
         lua_newtable(lua);
-        PushBytes(lua, field.name);
+        session.PushKeptName(field);
         lua_pushvalue(lua, -2);
         lua_rawset(lua, owner);
     }

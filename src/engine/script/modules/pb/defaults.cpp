@@ -17,8 +17,9 @@ void PushEnumDefault(const Session& session, const Field& field) {
 }
 
 template <class Push>
-void SetIfAbsent(lua_State* lua, const Field& field, Push push) {
-    PushBytes(lua, field.name);
+void SetIfAbsent(const Session& session, const Field& field, Push push) {
+    lua_State* const lua = session.lua;
+    session.PushName(field);
     lua_pushvalue(lua, -1);
     lua_rawget(lua, -3);
     if (!lua_isnil(lua, -1)) return lua_pop(lua, 2);
@@ -27,18 +28,30 @@ void SetIfAbsent(lua_State* lua, const Field& field, Push push) {
     lua_rawset(lua, -3);
 }
 
-void CopyDefaults(const Session& session, const Type& type) {
+bool IsSet(const Type& type, const Field& field, SetFields set) {
+    const auto place = static_cast<size_t>(&field - type.fields.data());
+    return place < 64 && (set >> place & 1);
+}
+
+bool AllSet(const Type& type, SetFields set) {
+    const size_t count = type.fields.size();
+    return count < 64 ? set == (SetFields{1} << count) - 1 : count == 64 && set == ~SetFields{0};
+}
+
+void CopyDefaults(const Session& session, const Type& type, SetFields set = 0) {
+    if (AllSet(type, set)) return;
     for (const Field& field : type.fields)
-        if (HasDefault(field)) SetIfAbsent(session.lua, field, [&] { PushDefault(session, field); });
+        if (HasDefault(field) && !IsSet(type, field, set))
+            SetIfAbsent(session, field, [&] { PushDefault(session, field); });
 }
 
 /// Everything but absent messages, which could go on for ever in a type that contains itself.
-void ApplyOwnDefaults(const Session& session, const Type& type) {
+void ApplyOwnDefaults(const Session& session, const Type& type, SetFields set = 0) {
     lua_State* const lua = session.lua;
     DefaultsMode mode = session.options.defaults;
     if (mode == DefaultsMode::Proto3Only) mode = type.proto3 ? DefaultsMode::Copied : DefaultsMode::None;
 
-    if (mode == DefaultsMode::Copied) CopyDefaults(session, type);
+    if (mode == DefaultsMode::Copied) CopyDefaults(session, type, set);
     if (mode == DefaultsMode::Metatable) {
         // A table that the script supplied keeps a metatable of its own.
         if (!lua_getmetatable(lua, -1)) PushDefaultMetatable(session, type);
@@ -46,14 +59,14 @@ void ApplyOwnDefaults(const Session& session, const Type& type) {
     }
     if (!session.options.defaultArrays && !(type.proto3 && mode != DefaultsMode::None)) return;
     for (const Field& field : type.fields)
-        if (field.repeated && field.kind != Kind::Group) SetIfAbsent(lua, field, [&] { lua_newtable(lua); });
+        if (field.repeated && field.kind != Kind::Group) SetIfAbsent(session, field, [&] { lua_newtable(lua); });
 }
 
 }  // namespace
 
 void PushEnumValue(const Session& session, const Type& type, int32_t number) {
     if (const Field* value = session.options.enumAsValue ? nullptr : type.Find(number))
-        PushBytes(session.lua, value->name);
+        session.PushName(*value);
     else
         lua_pushnumber(session.lua, number);
 }
@@ -84,12 +97,12 @@ void PushDefaultMetatable(const Session& session, const Type& type) {
     session.PopStored(Store::DefaultMetatables, type.name);
 }
 
-void ApplyDefaults(const Session& session, const Type& type) {
-    ApplyOwnDefaults(session, type);
+void ApplyDefaults(const Session& session, const Type& type, SetFields set) {
+    ApplyOwnDefaults(session, type, set);
     if (!session.options.defaultMessages) return;
     for (const Field& field : type.fields) {
         if (field.kind != Kind::Message || field.repeated || field.oneof >= 0) continue;
-        SetIfAbsent(session.lua, field, [&] {
+        SetIfAbsent(session, field, [&] {
             lua_newtable(session.lua);
             ApplyOwnDefaults(session, *field.type->Require());
         });

@@ -19,8 +19,9 @@ public:
         if (type.form == Type::Form::Enum) throw Error("type '{}' is not a message", type.name);
         session.RunHook(Store::EncodeHooks, type);
         RequireTable();
+        session.KeepNames(type);
         for (const Field& field : type.fields) {
-            PushBytes(lua, field.name);
+            session.PushKeptName(field);
             lua_rawget(lua, -2);
             if (!lua_isnil(lua, -1)) InField(type, field, [&] { WriteField(field); });
             lua_pop(lua, 1);

@@ -23,6 +23,11 @@ void ReplaceOrAdd(std::vector<Field>& fields, Field field) {
 }  // namespace
 
 const Field* Type::Find(int64_t number) const {
+    // Most messages number their fields from 1 without gaps.
+    if (number >= 1 && number <= std::ssize(fields)) {
+        const auto place = static_cast<size_t>(number - 1);
+        if (fields[place].number == number && (place == 0 || fields[place - 1].number != number)) return &fields[place];
+    }
     const auto found = std::ranges::lower_bound(fields, number, {}, &Field::number);
     return found != fields.end() && found->number == number ? &*found : nullptr;
 }
@@ -65,8 +70,16 @@ void Schema::Define(Type type) {
         for (const Field& extension : slot.extensions) ReplaceOrAdd(type.fields, extension);
     std::ranges::stable_sort(type.fields, {}, &Field::number);
     type.indexByName.clear();
-    for (size_t i = 0; i < type.fields.size(); ++i) type.indexByName.emplace(type.fields[i].name, i);
+    type.namesKept = false;
+    for (size_t i = 0; i < type.fields.size(); ++i) {
+        type.indexByName.emplace(type.fields[i].name, i);
+        type.fields[i].nameId = NameId(type.fields[i].name);
+    }
     slot.type = std::make_shared<const Type>(std::move(type));
+}
+
+int Schema::NameId(const std::string& name) {
+    return nameIds.try_emplace(name, static_cast<int>(nameIds.size()) + 1).first->second;
 }
 
 void Schema::Extend(std::string_view name, Field field) {

@@ -23,6 +23,7 @@ struct Field {
     bool implicit = false;  ///< Zero and absent are the same thing, as for plain proto3 scalars.
     int oneof = -1;
     std::optional<std::string> defaultValue;
+    int nameId = 0;  ///< The same for every field of the schema with this name, and for no other.
 };
 
 struct Type {
@@ -39,6 +40,8 @@ struct Type {
     std::vector<std::string> oneofs;
     int32_t firstValue = 0;  ///< An enumeration's default.
     TextMap<size_t> indexByName;
+    /// Whether the state has a Lua string for the name of every field; names, once kept, stay.
+    mutable bool namesKept = false;
 };
 
 /// Whoever works with a type holds one of these, since any Lua code that runs meanwhile may clear or reload it.
@@ -70,7 +73,10 @@ public:
     void Clear();
 
 private:
+    int NameId(const std::string& name);
+
     std::map<std::string, TypeSlot, std::less<>> slots;
+    TextMap<int> nameIds;
 };
 
 }  // namespace tamrel::pb

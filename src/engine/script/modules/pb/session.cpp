@@ -19,7 +19,7 @@ struct StateOwner {
 void PushNewState(lua_State* lua) {
     Userdata<StateOwner>::Push(lua);
     lua_newtable(lua);
-    for (const Store store : {Store::DecodeHooks, Store::EncodeHooks, Store::DefaultMetatables}) {
+    for (const Store store : {Store::DecodeHooks, Store::EncodeHooks, Store::DefaultMetatables, Store::FieldNames}) {
         lua_newtable(lua);
         lua_rawseti(lua, -2, static_cast<int>(store));
     }
@@ -38,12 +38,14 @@ void PushCurrentState(lua_State* lua) {
     lua_setfield(lua, LUA_REGISTRYINDEX, kCurrentState);
 }
 
+/// The stores, and above them the names.
 std::shared_ptr<State> PushCurrentStores(lua_State* lua, int arguments) {
     lua_settop(lua, arguments);
     PushCurrentState(lua);
     std::shared_ptr<State> state = Userdata<StateOwner>::Check(lua, -1).state;
     lua_getfenv(lua, -1);
     lua_remove(lua, -2);
+    lua_rawgeti(lua, -1, static_cast<int>(Store::FieldNames));
     return state;
 }
 
@@ -104,7 +106,8 @@ Session::Session(lua_State* lua, int arguments)
       state(PushCurrentStores(lua, arguments)),
       schema(state->schema),
       options(state->options),
-      stores(arguments + 1) {}
+      stores(arguments + 1),
+      names(arguments + 2) {}
 
 int Session::SwapState(lua_State* lua) {
     const int given = lua_type(lua, 1);
@@ -138,6 +141,24 @@ void Session::PopStored(Store store, std::string_view typeName) const {
 void Session::ClearStore(Store store) const {
     lua_newtable(lua);
     lua_rawseti(lua, stores, static_cast<int>(store));
+}
+
+void Session::PushName(const Field& field) const {
+    lua_rawgeti(lua, names, field.nameId);
+    if (!lua_isnil(lua, -1)) return;
+    lua_pop(lua, 1);
+    PushBytes(lua, field.name);
+    lua_pushvalue(lua, -1);
+    lua_rawseti(lua, names, field.nameId);
+}
+
+void Session::KeepNames(const Type& type) const {
+    if (type.namesKept) return;
+    for (const Field& field : type.fields) {
+        PushName(field);
+        lua_pop(lua, 1);
+    }
+    type.namesKept = true;
 }
 
 void Session::RunHook(Store hooks, const Type& type) const {

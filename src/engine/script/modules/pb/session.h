@@ -29,11 +29,12 @@ struct State {
     Options options;
 };
 
-/// The Lua values that a state keeps for its types.
-enum class Store { DecodeHooks = 1, EncodeHooks, DefaultMetatables };
+/// The Lua values that a state keeps for its types, and the names of their fields by `Field::nameId`, so that decoding
+/// does not make each name anew.
+enum class Store { DecodeHooks = 1, EncodeHooks, DefaultMetatables, FieldNames };
 
 /// The current state for the length of one call from Lua, even if a hook swaps it. It cuts the stack to the
-/// arguments and takes one slot above them.
+/// arguments and takes two slots above them.
 class Session {
 public:
     Session(lua_State* lua, int arguments);
@@ -45,6 +46,15 @@ public:
     void PopStored(Store store, std::string_view typeName) const;
     void ClearStore(Store store) const;
 
+    /// Pushes the name of the field as a Lua string.
+    void PushName(const Field& field) const;
+
+    /// Makes sure that `PushKeptName` can push the name of any field of the type.
+    void KeepNames(const Type& type) const;
+
+    /// Like `PushName`, for a field of a type whose names are kept.
+    void PushKeptName(const Field& field) const { lua_rawgeti(lua, names, field.nameId); }
+
     /// Passes the value on top of the stack through the type's hook, if it has one. A result replaces the value.
     void RunHook(Store hooks, const Type& type) const;
 
@@ -54,7 +64,7 @@ public:
     const Options& options;
 
 private:
-    const int stores;
+    const int stores, names;
 };
 
 /// Counts a level of nesting, also across hooks that call back in. Fails when there are too many.

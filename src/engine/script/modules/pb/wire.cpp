@@ -1,5 +1,7 @@
 #include "engine/script/modules/pb/wire.h"
 
+#include <algorithm>
+
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/wire_format_lite.h>
 
@@ -46,10 +48,24 @@ uint64_t WireReader::ReadNumber(WireType wire) {
     if (wire == WireType::Fixed64)
         CodedInputStream::ReadLittleEndian64FromArray(take(sizeof bits), &bits);
     else if (!rest.empty() && static_cast<uint8_t>(rest.front()) < 0x80)
-        bits = *take(1);  // Most tags and lengths; a stream would cost more than they do.
+        bits = *take(1);  // Most tags and lengths.
     else
-        Consume(rest, "a varint", [&](CodedInputStream& input) { return input.ReadVarint64(&bits); });
+        bits = ReadVarint();
     return bits;
+}
+
+/// By hand, because a stream costs more than most numbers take to read. Bits past the 64th are dropped.
+uint64_t WireReader::ReadVarint() {
+    uint64_t bits = 0;
+    for (size_t i = 0; i < std::min(rest.size(), kMaxNumberSize); ++i) {
+        const auto byte = static_cast<uint8_t>(rest[i]);
+        bits |= uint64_t{byte & 0x7fu} << (7 * i);
+        if (byte < 0x80) {
+            rest.remove_prefix(i + 1);
+            return bits;
+        }
+    }
+    throw Error("a varint is cut short or malformed");
 }
 
 ByteView WireReader::ReadDelimited() {

@@ -32,6 +32,8 @@ public:
     void Skip(Tag tag);
 
 private:
+    uint64_t ReadVarint();
+
     ByteView rest;
 };
 
