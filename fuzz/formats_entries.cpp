@@ -20,6 +20,7 @@
 #include "formats/tile_map_file.h"
 #include "formats/version_records.h"
 #include "formats/version_text.h"
+#include "formats/visible_boxes.h"
 #include "formats/wav.h"
 #include "formats/zip_version_file.h"
 #include "fuzz/fuzz_entry.h"
@@ -148,6 +149,7 @@ const FuzzEntry kEntries[] = {
     {"tile_map", &TileMapFile},
     {"version_records", &VersionRecords},
     {"version_text", [](ByteView input) { ParseVersion("fuzz", input); }},
+    {"visible_boxes", [](ByteView input) { ReadAndWriteBack(input, &ReadVisibleBoxes, &WriteVisibleBoxes); }},
     {"wav", [](ByteView input) { ReadAndWriteBack(input, &ReadWav, &WriteWav); }},
     {"zip_version_file",
      [](ByteView input) {

@@ -1,3 +1,4 @@
-// Text in the world. The glyphs are in the alpha of the font's atlas.
+// Text in the world, over its outline.
 @shader Tamrel/Font
+@batching geometry
 @include glyphs.glsl

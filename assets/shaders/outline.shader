@@ -1,4 +1,5 @@
 // Outlined names, which nothing in the world hides.
 @shader Tamrel/Outline
+@batching geometry
 @include glyphs.glsl
 @depth-test always

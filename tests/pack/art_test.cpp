@@ -8,6 +8,7 @@
 #include "formats/dependency_table.h"
 #include "formats/offset_table.h"
 #include "formats/texture_pack.h"
+#include "formats/visible_boxes.h"
 #include "pack/pack.h"
 #include "support/media_files.h"
 #include "support/test_engine.h"
@@ -47,6 +48,19 @@ TEST_F(PackedArt, AModelHasItsFramesInNumberOrderWithTheNearestOffset) {
     EXPECT_EQ(table[1].frames.at(2), Vector2(3, 4));
     EXPECT_EQ(table[1].frames.at(10), Vector2(-5, 0.5));
     EXPECT_EQ(model.Load<Texture>("walk_up_10")->Width(), 11);
+}
+
+// A clear pixel stays around the visible ones, where the frame has room, for filtering to fade into.
+TEST_F(PackedArt, AModelSaysWhichPartOfEachFrameShows) {
+    const Color32 none{0, 0, 0, 0};
+    Picture dot(20, 10, none), edge(20, 10, none), clear(20, 10, none);
+    dot.At(5, 3) = dot.At(9, 6) = edge.At(0, 9) = {255, 255, 255, 1};
+    for (auto [name, picture] : {std::pair("walk_0", &dot), {"walk_1", &edge}, {"walk_2", &clear}})
+        Draw(fmt::format("Role/Hero/{}", name), *picture);
+    PackFrameModels(folder / "source", resources);
+
+    const VisibleBoxes boxes = ReadVisibleBoxes(Open("role/hero.tamrel").Load<DataAsset>("visible")->bytes);
+    EXPECT_EQ(boxes, (VisibleBoxes{{"walk_0", {4, 2, 7, 6}}, {"walk_1", {0, 8, 2, 2}}, {"walk_2", {}}}));
 }
 
 TEST_F(PackedArt, TilesAreFoundThroughTheIndexWhichChangesWithAnyOfThem) {

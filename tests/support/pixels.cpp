@@ -45,6 +45,21 @@ PixelRect BoundsOfPixels(const Picture& picture, const ::testing::Matcher<Color3
     return high.x == 0 ? PixelRect() : PixelRect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+PictureDifference Compare(const Picture& a, const Picture& b, int threshold) {
+    if (a.width != b.width || a.height != b.height) return {255, 1};
+    PictureDifference difference;
+    size_t over = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        const Color32 p = a.pixels[i], q = b.pixels[i];
+        const int largest =
+            std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+        difference.largest = std::max(difference.largest, largest);
+        over += largest > threshold;
+    }
+    difference.shareOver = a.pixels.empty() ? 0 : double(over) / double(a.pixels.size());
+    return difference;
+}
+
 void KeepPicture(const Picture& picture, std::string_view name) {
     if (const char* folder = std::getenv("TAMREL_PICTURES"))
         WriteFile(fmt::format("{}/{}.png", folder, name), EncodePng(picture));

@@ -25,6 +25,15 @@ int CountPixels(const Picture& picture, const ::testing::Matcher<Color32>& wante
 /// The smallest rectangle around the matching pixels; all zero when there are none.
 PixelRect BoundsOfPixels(const Picture& picture, const ::testing::Matcher<Color32>& wanted);
 
+/// How far two pictures of one size are apart: the largest difference of a channel, and the share of the pixels that
+/// differ by more than a threshold in some channel.
+struct PictureDifference {
+    int largest = 0;
+    double shareOver = 0;
+};
+
+PictureDifference Compare(const Picture& a, const Picture& b, int threshold);
+
 /// When the environment variable TAMREL_PICTURES names a folder, writes `<name>.png` there for a person to look at.
 void KeepPicture(const Picture& picture, std::string_view name);
 

@@ -6,21 +6,26 @@
 #include "formats/bundle_file.h"
 #include "formats/offset_table.h"
 #include "formats/texture_pack.h"
+#include "formats/visible_boxes.h"
 
 namespace tamrel {
 
 void WriteFrameModel(const std::string& folder, std::string_view path,
-                     const std::map<std::string, std::vector<TestFrame>>& animations) {
+                     const std::map<std::string, std::vector<TestFrame>>& animations, VisibleTable table) {
     std::map<std::string, Bytes> files;
-    std::vector<AnimationOffsets> table;
+    std::vector<AnimationOffsets> offsets;
+    tamrel::VisibleBoxes boxes;
     for (const auto& [name, frames] : animations) {
-        table.push_back({name});
+        offsets.push_back({name});
         for (int index = 0; const TestFrame& frame : frames) {
-            files[FrameName(name, index++) + ".png"] = EncodePng(frame.picture);
-            table.back().frames.push_back(frame.offset);
+            const std::string frameName = FrameName(name, index++);
+            files[frameName + ".png"] = EncodePng(frame.picture);
+            boxes[frameName] = VisibleBoxOf(frame.picture);
+            offsets.back().frames.push_back(frame.offset);
         }
     }
-    files[fmt::format("{}.bytes", kOffsetTableName)] = WriteOffsetTable(table);
+    files[fmt::format("{}.bytes", kOffsetTableName)] = WriteOffsetTable(offsets);
+    if (table == VisibleTable::Written) files[fmt::format("{}.bytes", kVisibleBoxTableName)] = WriteVisibleBoxes(boxes);
 
     BundleFile bundle{path};
     for (const auto& [name, bytes] : files) bundle.entries.push_back(EntryOfFile(name, bytes));

@@ -7,6 +7,7 @@ enum class PixelFormat {
     Rgba8 = 1,
     Rgb8 = 2,
     Alpha8 = 3,  ///< Reads as white with that alpha.
+    Rg8 = 4,     ///< Red and green; reads with no blue and opaque.
 
     // For render targets only.
     RgbaHalf = 16,

@@ -45,6 +45,7 @@ size_t PixelSize(PixelFormat format) {
         case PixelFormat::Rgba8: return 4;
         case PixelFormat::Rgb8: return 3;
         case PixelFormat::Alpha8: return 1;
+        case PixelFormat::Rg8: return 2;
         default: throw Error("{} is not a format of pixel data", int(format));
     }
 }
@@ -103,6 +104,7 @@ void Texture::Write(PixelRect area, ByteView raw) {
 Color32 Texture::GetPixel(int x, int y) const {
     RequirePixels();
     std::array<uint8_t, 4> channels{255, 255, 255, 255};
+    if (format == PixelFormat::Rg8) channels[2] = 0;
     std::memcpy(&channels[format == PixelFormat::Alpha8 ? 3 : 0], &pixels[OffsetOf(x, y)], PixelSize(format));
     return {channels[0], channels[1], channels[2], channels[3]};
 }

@@ -50,6 +50,13 @@ std::vector<GlyphKey> KeysOf(const TextLayout& layout, std::span<const TextGlyph
     return keys;
 }
 
+/// The part of an outlined glyph's box that its copies would have covered: the plain glyph's box, as far as the reach.
+Rect ReachedBy(const AtlasGlyph& glyph, GlyphOutline outline) {
+    if (!outline) return glyph.box;
+    const Vector2 by = outline.Reach() - outline.Margin();
+    return Rect::Between(glyph.box.Min() - by, glyph.box.Max() + by);
+}
+
 void AddQuad(std::vector<Vertex>& vertices, Vector2 min, Vector2 max, const Rect& uv, Color32 color) {
     vertices.push_back({{min.x, max.y, 0}, color, {uv.x, uv.Max().y}});
     vertices.push_back({{max, 0}, color, uv.Max()});
@@ -59,8 +66,11 @@ void AddQuad(std::vector<Vertex>& vertices, Vector2 min, Vector2 max, const Rect
 
 }  // namespace
 
-Font::Font(std::shared_ptr<const Typeface> face)
-    : face(std::move(face)), texture(Create<Texture>(atlas.Side(), atlas.Side(), PixelFormat::Alpha8)) {}
+Font::Page::Page(bool outlined)
+    : atlas(outlined),
+      texture(Create<Texture>(atlas.Side(), atlas.Side(), outlined ? PixelFormat::Rg8 : PixelFormat::Alpha8)) {}
+
+Font::Font(std::shared_ptr<const Typeface> face) : face(std::move(face)) {}
 
 Font::~Font() = default;
 
@@ -81,89 +91,116 @@ TextLayout Font::Lay(std::string_view text, const TextStyle& style, Rect area) c
     return {face, text, style, area};
 }
 
-void Font::BuildVertices(const TextLayout& layout, TextVertices& result) {
+void Font::BuildVertices(const TextLayout& layout, TextVertices& result, const TextOutline& outline) {
     const std::span<const TextGlyph> glyphs = ShownGlyphs(layout);
-    const std::vector<GlyphKey> keys = KeysOf(layout, glyphs);
+    std::vector<GlyphKey> keys = KeysOf(layout, glyphs);
+    const auto unitsPerPixel = [&](size_t i) {
+        const float magnified = static_cast<float>(WantedPixelSize(layout, glyphs[i])) / keys[i].pixelSize;
+        return magnified / layout.Style().pixelsPerUnit;
+    };
+    if (outline)
+        for (size_t i = 0; i < keys.size(); ++i)
+            keys[i].outline = GlyphOutline::Of(outline.shape, outline.reach / unitsPerPixel(i), outline.opacity);
     Request(keys);
 
     result.vertices.clear();
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const TextGlyph& glyph = glyphs[i];
-        const AtlasGlyph* drawn = atlas.Find(keys[i]);
+        const Page& page = PageOf(keys[i]);
+        const AtlasGlyph* drawn = page.atlas.Find(keys[i]);
         if (!drawn || drawn->box.width == 0) continue;
-        const float magnified = static_cast<float>(WantedPixelSize(layout, glyph)) / keys[i].pixelSize;
-        const float scale = magnified / layout.Style().pixelsPerUnit;
+        const float scale = unitsPerPixel(i);
         const Vector2 pen = layout.PenOf(glyph.character) + glyph.offset;
-        AddQuad(result.vertices, pen + drawn->box.Min() * scale, pen + drawn->box.Max() * scale, UvOf(*drawn),
+        const Rect box = ReachedBy(*drawn, keys[i].outline);
+        AddQuad(result.vertices, pen + box.Min() * scale, pen + box.Max() * scale, PartOf(page, *drawn, box),
                 layout.Characters()[glyph.character].color);
     }
 }
 
-void Font::RequestCharacters(std::u32string_view characters, int pixelSize, FontStyle style) {
+void Font::RequestCharacters(std::u32string_view characters, int pixelSize, FontStyle style, GlyphOutline outline) {
     std::vector<GlyphKey> keys;
     for (const char32_t character : characters)
-        if (const GlyphKey key = KeyOf(character, pixelSize, style); key.id != 0) keys.push_back(key);
+        if (const GlyphKey key = KeyOf(character, pixelSize, style, outline); key.id != 0) keys.push_back(key);
     Request(keys);
 }
 
-std::optional<GlyphInfo> Font::FindGlyph(char32_t character, int pixelSize, FontStyle style) const {
-    const GlyphKey key = KeyOf(character, pixelSize, style);
-    const AtlasGlyph* drawn = key.id != 0 ? atlas.Find(key) : nullptr;
+std::optional<GlyphInfo> Font::FindGlyph(char32_t character, int pixelSize, FontStyle style,
+                                         GlyphOutline outline) const {
+    const GlyphKey key = KeyOf(character, pixelSize, style, outline);
+    const Page& page = PageOf(key);
+    const AtlasGlyph* drawn = key.id != 0 ? page.atlas.Find(key) : nullptr;
     if (!drawn) return std::nullopt;
     const float advance = (key.face->AdvanceOf(key.id) + Typeface::ExtraAdvance(style)) * key.pixelSize;
-    return GlyphInfo{std::round(advance), drawn->box, UvOf(*drawn), key.pixelSize};
+    return GlyphInfo{std::round(advance), drawn->box, UvOf(page, *drawn), key.pixelSize};
 }
 
 Texture& Font::AtlasTexture() const {
-    return *texture;
+    return *plain.texture;
+}
+
+Texture& Font::OutlinedAtlasTexture() const {
+    return *outlined.texture;
 }
 
 Material& Font::SharedMaterial() {
     if (!material) {
         material = Create<Material>(&Shader::Require("Tamrel/Sprite"));
         material->name = name;
-        material->SetTexture(ShaderName::MainTexture(), texture);
+        material->SetTexture(ShaderName::MainTexture(), plain.texture);
     }
     return *material;
 }
 
-GlyphKey Font::KeyOf(char32_t character, int pixelSize, FontStyle style) const {
+GlyphKey Font::KeyOf(char32_t character, int pixelSize, FontStyle style, GlyphOutline outline) const {
     const Typeface& source = face->FaceFor(character);
-    return {&source, source.GlyphOf(character), std::clamp(pixelSize, 1, static_cast<int>(kLargestFontSize)), style};
+    return {&source, source.GlyphOf(character), std::clamp(pixelSize, 1, static_cast<int>(kLargestFontSize)), style,
+            outline};
 }
 
-Rect Font::UvOf(const AtlasGlyph& glyph) const {
-    const auto side = static_cast<float>(atlas.Side());
+Rect Font::PartOf(const Page& page, const AtlasGlyph& glyph, Rect part) {
+    const auto side = static_cast<float>(page.atlas.Side());
+    const Vector2 min = glyph.place.Min() + part.Min() - glyph.box.Min();
+    return Rect::Between(min / side, (min + part.Size()) / side);
+}
+
+Rect Font::UvOf(const Page& page, const AtlasGlyph& glyph) {
+    const auto side = static_cast<float>(page.atlas.Side());
     return Rect::Between(glyph.place.Min() / side, glyph.place.Max() / side);
 }
 
 void Font::Request(std::span<const GlyphKey> keys) {
-    // Starting afresh drops the glyphs that no text shows any more. Texts that are only answering a rebuild make do
-    // with the room there is, or two of them could drive each other out for ever.
-    if (!AddAll(keys) && !announcing) {
-        atlas.Clear();
-        AddAll(keys);
+    // The keys of one request are all of one atlas.
+    if (!keys.empty()) {
+        Page& page = PageOf(keys.front());
+        // Starting afresh drops the glyphs that no text shows any more. Texts that are only answering a rebuild make
+        // do with the room there is, or two of them could drive each other out for ever.
+        if (!AddAll(page, keys) && !announcing) {
+            page.atlas.Clear();
+            AddAll(page, keys);
+        }
+        Upload(page);
     }
-    Upload();
     if (!announcing) AnnounceRebuilds();
 }
 
-bool Font::AddAll(std::span<const GlyphKey> keys) {
-    return std::ranges::all_of(keys, [this](const GlyphKey& key) { return atlas.Add(key); });
+bool Font::AddAll(Page& page, std::span<const GlyphKey> keys) {
+    return std::ranges::all_of(keys, [&page](const GlyphKey& key) { return page.atlas.Add(key); });
 }
 
-void Font::Upload() {
-    const auto [first, end] = atlas.TakeChangedRows();
+void Font::Upload(Page& page) {
+    const auto [first, end] = page.atlas.TakeChangedRows();
     if (first == end) return;
-    const int side = atlas.Side();
-    if (texture->Width() != side) texture->Reset(side, side);
-    texture->Write({0, first, side, end - first}, atlas.Pixels().substr(first * side, (end - first) * side));
+    const int side = page.atlas.Side();
+    const size_t rowSize = size_t(side) * page.atlas.Channels();
+    if (page.texture->Width() != side) page.texture->Reset(side, side);
+    page.texture->Write({0, first, side, end - first},
+                        page.atlas.Pixels().substr(first * rowSize, (end - first) * rowSize));
 }
 
 void Font::AnnounceRebuilds() {
     announcing = true;
     const ScopeExit done([this] { announcing = false; });
-    while (std::exchange(announcedGeneration, atlas.Generation()) != atlas.Generation()) Rebuilt().Raise(*this);
+    while (std::exchange(announcedGeneration, Generation()) != Generation()) Rebuilt().Raise(*this);
 }
 
 }  // namespace tamrel

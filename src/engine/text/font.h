@@ -45,31 +45,47 @@ public:
     TextLayout Lay(std::string_view text, const TextStyle& style, Rect area = {}) const;
 
     /// Requests the layout's glyphs and overwrites `result` with their quads. No listener to `Rebuilt` may change the
-    /// layout meanwhile.
-    void BuildVertices(const TextLayout& layout, TextVertices& result);
+    /// layout meanwhile. Outlined glyphs are of the atlas of outlined glyphs, and their quads take in the outline.
+    void BuildVertices(const TextLayout& layout, TextVertices& result, const TextOutline& outline = {});
 
-    void RequestCharacters(std::u32string_view characters, int pixelSize, FontStyle style);
+    /// Glyphs with an outline go to the atlas of outlined glyphs.
+    void RequestCharacters(std::u32string_view characters, int pixelSize, FontStyle style, GlyphOutline outline = {});
 
-    /// Nothing for a character that the font lacks, or that has not been requested at this size and style.
-    std::optional<GlyphInfo> FindGlyph(char32_t character, int pixelSize, FontStyle style) const;
+    /// Nothing for a character that the font lacks, or that has not been requested at this size, style and outline.
+    std::optional<GlyphInfo> FindGlyph(char32_t character, int pixelSize, FontStyle style,
+                                       GlyphOutline outline = {}) const;
 
     /// White, with the glyphs in its alpha. It stays the same object when the atlas grows.
     Texture& AtlasTexture() const;
+
+    /// The glyphs in red and their outlines in green. It stays the same object when the atlas grows.
+    Texture& OutlinedAtlasTexture() const;
 
     /// Draws the atlas in the colours of the vertices.
     Material& SharedMaterial();
 
 private:
-    GlyphKey KeyOf(char32_t character, int pixelSize, FontStyle style) const;
-    Rect UvOf(const AtlasGlyph& glyph) const;
+    /// An atlas with its texture.
+    struct Page {
+        explicit Page(bool outlined);
+
+        GlyphAtlas atlas;
+        Owned<Texture> texture;
+    };
+
+    GlyphKey KeyOf(char32_t character, int pixelSize, FontStyle style, GlyphOutline outline = {}) const;
+    Page& PageOf(const GlyphKey& key) { return key.outline ? outlined : plain; }
+    const Page& PageOf(const GlyphKey& key) const { return key.outline ? outlined : plain; }
+    static Rect UvOf(const Page& page, const AtlasGlyph& glyph);
+    static Rect PartOf(const Page& page, const AtlasGlyph& glyph, Rect part);
     void Request(std::span<const GlyphKey> keys);
-    bool AddAll(std::span<const GlyphKey> keys);
-    void Upload();
+    static bool AddAll(Page& page, std::span<const GlyphKey> keys);
+    static void Upload(Page& page);
+    int Generation() const { return plain.atlas.Generation() + outlined.atlas.Generation(); }
     void AnnounceRebuilds();
 
     std::shared_ptr<const Typeface> face;
-    GlyphAtlas atlas;
-    Owned<Texture> texture;
+    Page plain{false}, outlined{true};
     Owned<Material> material;
     int announcedGeneration = 0;
     bool announcing = false;

@@ -22,7 +22,9 @@ Rect RectOf(int x, int y, int width, int height) {
 
 size_t GlyphKey::Hash::operator()(const GlyphKey& key) const noexcept {
     const size_t variant = static_cast<size_t>(key.pixelSize) << 2 | static_cast<size_t>(key.style);
-    return reinterpret_cast<size_t>(key.face) ^ (variant << 16 | key.id);
+    const size_t outline = static_cast<size_t>(key.outline.shape) << 32 ^ static_cast<size_t>(key.outline.x) << 36 ^
+                           static_cast<size_t>(key.outline.y) << 48 ^ static_cast<size_t>(key.outline.opacity) << 56;
+    return reinterpret_cast<size_t>(key.face) ^ (variant << 16 | key.id) ^ outline;
 }
 
 const AtlasGlyph* GlyphAtlas::Find(const GlyphKey& key) const {
@@ -32,8 +34,9 @@ const AtlasGlyph* GlyphAtlas::Find(const GlyphKey& key) const {
 
 bool GlyphAtlas::Add(const GlyphKey& key) {
     if (glyphs.contains(key)) return true;
-    const GlyphImage image = key.face->Draw(key.id, key.pixelSize, key.style);
+    GlyphImage image = key.face->Draw(key.id, key.pixelSize, key.style);
     if (image.coverage.empty()) return glyphs.try_emplace(key).second;
+    if (key.outline) image = Outlined(image, key.outline);
 
     const int width = image.width + 2 * kBorder, height = image.height + 2 * kBorder;
     Shelf* shelf = nullptr;
@@ -65,9 +68,9 @@ GlyphAtlas::Shelf* GlyphAtlas::ShelfFor(int width, int height) {
 }
 
 void GlyphAtlas::Grow() {
-    const auto old = static_cast<size_t>(side);
-    Bytes larger(4 * old * old, 0);
-    for (size_t row = 0; row < old; ++row) pixels.copy(&larger[row * 2 * old], old, row * old);
+    const auto old = static_cast<size_t>(side), rowSize = old * channels;
+    Bytes larger(4 * old * rowSize, 0);
+    for (size_t row = 0; row < old; ++row) pixels.copy(&larger[row * 2 * rowSize], rowSize, row * rowSize);
     pixels = std::move(larger);
     side *= 2;
     changed = {0, side};
@@ -75,8 +78,9 @@ void GlyphAtlas::Grow() {
 }
 
 void GlyphAtlas::Paint(const GlyphImage& image, int x, int y) {
+    const size_t rowSize = size_t(image.width) * channels;
     for (int row = 0; row < image.height; ++row)
-        image.coverage.copy(&pixels[(y + row) * side + x], image.width, row * image.width);
+        image.coverage.copy(&pixels[(size_t(y + row) * side + x) * channels], rowSize, row * rowSize);
     changed = {changed.end == 0 ? y : std::min(changed.first, y), std::max(changed.end, y + image.height)};
 }
 

@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/text/glyph_outline.h"
 #include "engine/text/typeface.h"
 
 namespace tamrel {
@@ -12,6 +13,7 @@ struct GlyphKey {
     uint32_t id = 0;
     int pixelSize = 0;
     FontStyle style = FontStyle::Normal;
+    GlyphOutline outline;
 
     bool operator==(const GlyphKey&) const = default;
     struct Hash {
@@ -26,11 +28,14 @@ struct AtlasGlyph {
 };
 
 /// A square of coverage, rows from the bottom up, into which glyphs are packed on shelves. It doubles when it is full;
-/// glyphs then keep their pixels, but not their texture coordinates.
+/// glyphs then keep their pixels, but not their texture coordinates. An atlas of outlined glyphs has two bytes a
+/// pixel, the glyph's coverage and its outline's.
 class GlyphAtlas {
 public:
     static constexpr int kFirstSide = 512;
     static constexpr int kLargestSide = 4096;
+
+    explicit GlyphAtlas(bool outlined = false) : channels(outlined ? 2 : 1) {}
 
     const AtlasGlyph* Find(const GlyphKey& key) const;
 
@@ -41,6 +46,7 @@ public:
     void Clear();
 
     int Side() const { return side; }
+    int Channels() const { return channels; }
     ByteView Pixels() const { return pixels; }
 
     /// Changes whenever texture coordinates given out earlier stop being right.
@@ -62,9 +68,10 @@ private:
     void Grow();
     void Paint(const GlyphImage& image, int x, int y);
 
+    int channels;
     int side = kFirstSide;
     int generation = 0;
-    Bytes pixels = Bytes(size_t{kFirstSide} * kFirstSide, 0);
+    Bytes pixels = Bytes(size_t{kFirstSide} * kFirstSide * channels, 0);
     Rows changed;
     std::vector<Shelf> shelves;
     std::unordered_map<GlyphKey, AtlasGlyph, GlyphKey::Hash> glyphs;

@@ -17,11 +17,12 @@ struct ShapedGlyph {
     Vector2 offset;
 };
 
-/// A glyph's coverage, one byte a pixel, rows from the bottom up.
+/// A glyph's coverage, `channels` bytes a pixel, rows from the bottom up.
 struct GlyphImage {
     int left = 0, bottom = 0;  ///< From the pen on the baseline.
     int width = 0, height = 0;
     Bytes coverage;
+    int channels = 1;
 };
 
 /// The outlines and shaping tables of one font file. Lengths are fractions of the font size. Main thread only.

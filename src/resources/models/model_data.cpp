@@ -18,6 +18,13 @@ Texture* ModelItemData::GetTexture2D(bool isEffect) {
     return texture2D;
 }
 
+Rect ModelItemData::VisiblePart(Vector2 textureSize) const {
+    const Rect whole{0, 0, textureSize.x, textureSize.y};
+    if (!visible) return whole;
+    const Rect part{float(visible->x), float(visible->y), float(visible->width), float(visible->height)};
+    return part.Max().x <= whole.width && part.Max().y <= whole.height ? part : whole;
+}
+
 ModelData::ModelData(std::string fileName, Ref<ModelSystem> system)
     : FileItemData(std::move(fileName)), system(system) {}
 
@@ -43,6 +50,7 @@ void ModelData::TextAbr_completed(LoadRequest& request) {
     const auto* table = request.ResultAs<DataAsset>();
     if (!table) return Log(LogLevel::Error, fileName);
     Within(fmt::format("{}: {}", fileName, kOffsetTableName), [&] { ReadAnimation(table->bytes); });
+    Within(fmt::format("{}: {}", fileName, kVisibleBoxTableName), [&] { ReadVisibleBoxes(); });
     LoadFinish();
 }
 
@@ -50,6 +58,19 @@ void ModelData::ReadAnimation(ByteView table) {
     for (const AnimationOffsets& record : ReadOffsetTable(table)) {
         std::vector<ModelItemData>& frames = modelAnims[record.name].frames;
         for (int index = 0; const Vector2& offset : record.frames) frames.emplace_back(*this, offset, index++);
+    }
+}
+
+void ModelData::ReadVisibleBoxes() {
+    const auto* table =
+        static_cast<DataAsset*>(externalFile->LoadAsset(kVisibleBoxTableName, kValueType<DataAsset*>.Registered()));
+    if (!table) return;
+    const VisibleBoxes boxes = tamrel::ReadVisibleBoxes(table->bytes);
+    for (auto& [name, animation] : modelAnims) {
+        for (ModelItemData& frame : animation.frames) {
+            const auto found = boxes.find(FrameName(name, frame.my_index));
+            if (found != boxes.end()) frame.visible = found->second;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "engine/render/texture.h"
+#include "formats/visible_boxes.h"
 #include "resources/models/file_item_data.h"
 
 namespace tamrel {
@@ -24,10 +25,15 @@ public:
     /// the bundle lacks is null.
     Texture* GetTexture2D(bool isEffect);
 
+    /// The part of a texture of this size that the frame shows, in pixels: all of it when the model does not say, or
+    /// says of another size.
+    Rect VisiblePart(Vector2 textureSize) const;
+
 private:
     friend class ModelData;
 
     const ModelData& md;
+    std::optional<PictureBox> visible;
     std::shared_ptr<LoadRequest> abr;
     Ref<Texture> texture2D;
 };
@@ -60,6 +66,7 @@ private:
     void abefFinish(AssetBundleExternalFile& file);
     void TextAbr_completed(LoadRequest& request);
     void ReadAnimation(ByteView table);
+    void ReadVisibleBoxes();
     void RemoveCall() override;
     void RemoveTextureAndMaterial();
 

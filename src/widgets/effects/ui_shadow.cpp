@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/render/material.h"
+#include "engine/ui/graphics/text.h"
 
 namespace tamrel {
 namespace {
@@ -31,9 +32,20 @@ void UIShadow::SetEffectDistance(Vector2 to) {
     if (Change(m_EffectDistance, glm::clamp(to, -kMaxEffectDistance, kMaxEffectDistance))) SetVerticesDirty();
 }
 
+std::optional<MeshModifier::GlyphOutlineWish> UIShadow::OutlineForGlyphs() const {
+    const OutlineShape shape = m_Style == ShadowStyle::Outline    ? OutlineShape::Corners4
+                               : m_Style == ShadowStyle::Outline8 ? OutlineShape::Box8
+                                                                  : OutlineShape::None;
+    if (!Running() || shape == OutlineShape::None || m_EffectColor.a <= 0) return std::nullopt;
+    const Color32 color = ToColor32(m_EffectColor);
+    return GlyphOutlineWish{{shape, glm::abs(m_EffectDistance), color.a}, color, m_UseGraphicAlpha};
+}
+
 void UIShadow::ModifyMesh(MeshBuilder& mesh) {
     const std::span<const Vector2> directions = DirectionsOf(m_Style);
     if (!Running() || directions.empty() || m_EffectColor.a <= 0) return;
+    const auto* text = dynamic_cast<const Text*>(GetGraphic());
+    if (text && text->TakesOutlineFrom(*this) && &mesh == &text->Layers().front().mesh) return;
 
     static std::vector<Vertex> source, stream;  // Shared by all, for their memory.
     mesh.ReadStream(source);

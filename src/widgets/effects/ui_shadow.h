@@ -6,7 +6,8 @@ namespace tamrel {
 
 enum class ShadowStyle { None, Shadow, Outline, Outline8, Shadow3 };
 
-/// Gives a graphic a drop shadow or an outline: shifted copies of its triangles, in one colour, under it.
+/// Gives a graphic a drop shadow or an outline: shifted copies of its triangles, in one colour, under it. A text takes
+/// an outline into its glyphs instead, which shows the same.
 class UIShadow : public MeshModifier {
 public:
     static constexpr float kMaxEffectDistance = 600;
@@ -34,6 +35,9 @@ public:
     void SetBlurFactor(float to) { m_BlurFactor = glm::clamp(to, 0.f, 2.f); }
 
     void ModifyMesh(MeshBuilder& mesh) override;
+
+    /// A text draws the outlines in its glyphs: one quad a glyph instead of five or nine.
+    std::optional<GlyphOutlineWish> OutlineForGlyphs() const override;
 
 private:
     void Awake() override;

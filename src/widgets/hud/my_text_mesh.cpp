@@ -11,31 +11,25 @@
 namespace tamrel {
 namespace {
 
-constexpr size_t kOutlineCopies = 8;
 constexpr float kCenteredBaseline = -0.4f;
+
+/// An outline's width is in twentieths of a unit.
+constexpr float kOutlineWidthUnit = 1 / 20.f;
 
 template <class Value>
 void ReplaceZero(Value& field, std::type_identity_t<Value> fallback) {
     if (field == 0) field = fallback;
 }
 
-/// Clockwise from straight up, and then none for the letter itself.
-std::array<Vector2, kOutlineCopies + 1> Offsets(float outlineWidth) {
-    std::array<Vector2, kOutlineCopies + 1> offsets{};
-    for (size_t k = 0; k < kOutlineCopies; ++k) {
-        const float angle = float(k) * 45 * 0.01745328f;
-        offsets[k] = Vector2(std::sin(angle), std::cos(angle)) * outlineWidth / 20.f;
-    }
-    return offsets;
+Rect Grown(Rect rect, Vector2 by) {
+    return Rect::Between(rect.Min() - by, rect.Max() + by);
 }
 
-/// Filtering reaches only half-way into a glyph's clear border. The rest would be drawn nine times for nothing.
-GlyphInfo Trimmed(GlyphInfo glyph) {
-    if (glyph.box.width == 0) return glyph;
-    const Vector2 halfPixel = glyph.uv.Size() / glyph.box.Size() / 2.f;
-    glyph.box = Rect::Between(glyph.box.Min() + 0.5f, glyph.box.Max() - 0.5f);
-    glyph.uv = Rect::Between(glyph.uv.Min() + halfPixel, glyph.uv.Max() - halfPixel);
-    return glyph;
+/// The texture coordinates of a part of a glyph's box.
+Rect UvOf(const GlyphInfo& glyph, Rect part) {
+    const Vector2 perPixel = glyph.uv.Size() / glyph.box.Size();
+    return Rect::Between(glyph.uv.Min() + (part.Min() - glyph.box.Min()) * perPixel,
+                         glyph.uv.Min() + (part.Max() - glyph.box.Min()) * perPixel);
 }
 
 std::array<Vector2, 4> CornersOf(Rect rect) {
@@ -81,25 +75,29 @@ void MyTextMesh::OnFontRebuilt(Font&) {
 
 void MyTextMesh::Build() {
     const std::u32string characters = DecodeUtf8(text).substr(0, kMostCharacters);
-    SharedFont().RequestCharacters(characters, quality, fontStyle);
-    std::vector<CharInfo> info = Lay(characters);
+    const GlyphOutline outline = Outline();
+    SharedFont().RequestCharacters(characters, quality, fontStyle, outline);
+    std::vector<CharInfo> info = Lay(characters, outline);
     if (alignment == TextAlignment::Center) Center(info);
 
-    const auto offsets = Offsets(outlineWidth);
     std::vector<Vertex> vertices;
     vertices.reserve(info.size() * kVerticesPerCharacter);
     for (const CharInfo& character : info) {
-        const auto corners = CornersOf(character.box), uvs = CornersOf(character.uv);
-        for (const Vector2& offset : offsets)
-            for (size_t i = 0; i < corners.size(); ++i)
-                vertices.push_back({{character.pos + corners[i] + offset, 0}, {}, uvs[i]});
+        const auto corners = CornersOf(character.drawn), uvs = CornersOf(character.uv);
+        for (size_t i = 0; i < corners.size(); ++i) vertices.push_back({{character.pos + corners[i], 0}, {}, uvs[i]});
     }
     textMesh->SetQuads(vertices);
     Paint();
-    if (meshRender) meshRender->properties.SetTexture(ShaderName::MainTexture(), &SharedFont().AtlasTexture());
+    if (meshRender) meshRender->properties.SetTexture(ShaderName::MainTexture(), &SharedFont().OutlinedAtlasTexture());
 }
 
-std::vector<MyTextMesh::CharInfo> MyTextMesh::Lay(std::u32string_view characters) {
+/// Eight copies around the letter, each `outlineWidth` twentieths of a unit away.
+GlyphOutline MyTextMesh::Outline() const {
+    const float pixelsPerUnit = float(std::clamp(quality, 1, int(kLargestFontSize))) / size;
+    return GlyphOutline::Of(OutlineShape::Ring8, Vector2(outlineWidth * kOutlineWidthUnit * pixelsPerUnit));
+}
+
+std::vector<MyTextMesh::CharInfo> MyTextMesh::Lay(std::u32string_view characters, GlyphOutline outline) {
     std::vector<CharInfo> info(characters.size());
     currentLine = 1;
     float pen = 0;
@@ -109,13 +107,16 @@ std::vector<MyTextMesh::CharInfo> MyTextMesh::Lay(std::u32string_view characters
             ++currentLine;
         }
         info[i].pos = {pen, -lineSpaceing * float(currentLine - 1)};
-        const std::optional<GlyphInfo> glyph = SharedFont().FindGlyph(characters[i], quality, fontStyle);
+        const std::optional<GlyphInfo> glyph = SharedFont().FindGlyph(characters[i], quality, fontStyle, outline);
         if (!glyph) continue;
         const float scale = size / float(glyph->pixelSize);
-        const GlyphInfo inked = Trimmed(*glyph);
-        info[i].box = Rect::Between(inked.box.Min() * scale, inked.box.Max() * scale);
-        info[i].uv = inked.uv;
         pen += (size * characterSpacing + glyph->advance) * scale;
+        if (glyph->box.width == 0) continue;
+        // Filtering reaches only half-way into the glyph's clear border, and the copies only as far as the reach.
+        const Rect letter = Grown(glyph->box, -outline.Margin() - 0.5f), drawn = Grown(letter, outline.Reach());
+        info[i].box = Rect::Between(letter.Min() * scale, letter.Max() * scale);
+        info[i].drawn = Rect::Between(drawn.Min() * scale, drawn.Max() * scale);
+        info[i].uv = UvOf(*glyph, drawn);
     }
     return info;
 }
@@ -130,8 +131,11 @@ void MyTextMesh::Center(std::vector<CharInfo>& info) const {
 
 void MyTextMesh::Paint() {
     if (!textMesh) return;
-    for (size_t i = 0; Vertex & vertex : textMesh->EditVertices())
-        vertex.color = i++ % kVerticesPerCharacter < 4 * kOutlineCopies ? Color32{0, 0, 0, outlineAlpha} : color;
+    const Vector2 outline = PackedOutlineColor({0, 0, 0, outlineAlpha});
+    for (Vertex& vertex : textMesh->EditVertices()) {
+        vertex.color = color;
+        vertex.uv2 = outline;
+    }
 }
 
 void MyTextMesh::SetColor(std::string_view rgb_text) {

@@ -7,11 +7,12 @@ namespace tamrel {
 
 class Tween;
 
-/// A short text in the world, such as a name, with every letter drawn over eight shifted black copies of itself.
-/// A change of a field shows with the next `Show`. Disabling it forgets the text.
+/// A short text in the world, such as a name, with every letter drawn over an outline: what eight shifted black copies
+/// of it would show. Each letter is one quad of a glyph that carries its outline. A change of a field shows with the
+/// next `Show`. Disabling it forgets the text.
 class MyTextMesh : public Component {
 public:
-    static constexpr size_t kVerticesPerCharacter = 36;
+    static constexpr size_t kVerticesPerCharacter = 4;
 
     /// Characters beyond these are left out, so that any text fits 16-bit indices.
     static constexpr size_t kMostCharacters = 65536 / kVerticesPerCharacter;
@@ -51,9 +52,12 @@ public:
     void ApplyMaterial();
 
 private:
+    /// Boxes are in units, from `pos`.
     struct CharInfo {
         Vector2 pos;
-        Rect box, uv;  ///< The box is in units, from `pos`.
+        Rect box;    ///< The letter's.
+        Rect drawn;  ///< The letter's and its outline's.
+        Rect uv;     ///< Of the drawn box.
     };
 
     static Font& SharedFont() { return font ? *font : Font::Default(); }
@@ -63,8 +67,9 @@ private:
 
     void SetUp();
     void OnFontRebuilt(Font& rebuilt);
+    GlyphOutline Outline() const;
     void Build();
-    std::vector<CharInfo> Lay(std::u32string_view characters);
+    std::vector<CharInfo> Lay(std::u32string_view characters, GlyphOutline outline);
     void Center(std::vector<CharInfo>& info) const;
     void Paint();
 

@@ -64,12 +64,17 @@ void SpriteAnimController::SetAnimByName(std::string_view name, int frame) {
     Texture* texture = item ? item->GetTexture2D(IsEffect()) : nullptr;
     if (!texture || !meshFilter) return;
 
-    const Vector2 lowerLeft = kCornerOffset + Vector2(item->offsetX, -item->offsetY - texture->Size().y);
-    const Vector2 min = lowerLeft * kPixelSize + Vector2(offsetPosition.x, offsetPosition.z);
-    Mesh& mesh = meshFilter->OwnMesh();
-    SetGroundQuad(mesh, Rect::Between(min, min + texture->Size() * kPixelSize));
-    vector3s.resize(mesh.Vertices().size());
-    std::ranges::transform(mesh.Vertices(), vector3s.begin(), &Vertex::position);
+    const Vector2 size = texture->Size();
+    const Vector2 lowerLeft = kCornerOffset + Vector2(item->offsetX, -item->offsetY - size.y);
+    const auto placed = [&](Rect pixels) {
+        const Vector2 origin = lowerLeft * kPixelSize + Vector2(offsetPosition.x, offsetPosition.z);
+        return Rect::Between(origin + pixels.Min() * kPixelSize, origin + pixels.Max() * kPixelSize);
+    };
+    // Only the part that shows is drawn: the rest of the frame is clear, and would leave the same pixels.
+    const Rect shown = item->VisiblePart(size);
+    SetGroundQuad(meshFilter->OwnMesh(), placed(shown), Rect::Between(shown.Min() / size, shown.Max() / size));
+    const auto corners = GroundCorners(placed({0, 0, size.x, size.y}));
+    vector3s.assign(corners.begin(), corners.end());
     if (_mat) _mat->SetTexture(ShaderName::MainTexture(), texture);
 }
 

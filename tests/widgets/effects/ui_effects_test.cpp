@@ -51,6 +51,33 @@ TEST_F(UIEffects, AShadowFadesWithItsGraphicWhenAskedAlsoOnALabel) {
     }
 }
 
+// A label of the interface's own material takes the outline into its glyphs; one with a material of its own, which
+// knows no outlined glyphs, is outlined by copies. Both look the same.
+TEST_F(UIEffects, AnOutlinedLabelDrawsOneQuadAGlyphThatLooksAsItsCopiesDid) {
+    for (const char* style : {"Outline", "Outline8"}) {
+        std::map<bool, Picture> seen;
+        std::map<bool, size_t> vertices;
+        for (const bool ownMaterial : {false, true}) {
+            SceneObject& shown = Show(
+                fmt::format(R"({{"components": {{"RawImage": {{"color": "#4080c0"}}}}, "children": [{{"components": {{
+                    "Text": {{"text": "Hp 9 国王", "fontSize": 20, "color": "#f3d487"{}}},
+                    "UIShadow": {{"m_Style": "{}", "m_EffectColor": "#000000c0", "m_EffectDistance": [1.5, -1]}}}}}}]}})",
+                            ownMaterial ? R"(, "material": "@plain")" : "", style),
+                {{"plain.material.json", R"({"shader": "Tamrel/UI"})"}});
+            Step();
+            seen[ownMaterial] = ScreenPixels();
+            vertices[ownMaterial] = MeshOf(*shown.GetComponentInChildren<UIShadow>()).vertices.size();
+            Destroy(&shown);
+        }
+        const size_t glyphs = 5, copies = style == std::string("Outline") ? 4 : 8;
+        EXPECT_EQ(std::pair(vertices[false], vertices[true]), std::pair(4 * glyphs, 6 * glyphs * (copies + 1)));
+        EXPECT_LE(Compare(seen[false], seen[true], 0).largest, 4) << style;
+        EXPECT_GT(CountPixels(seen[false], IsColor({16, 32, 48}, 16)), 50) << style;
+        KeepPicture(seen[false], fmt::format("label_{}_glyphs", style));
+        KeepPicture(seen[true], fmt::format("label_{}_copies", style));
+    }
+}
+
 TEST_F(UIEffects, RepeatedTrianglesAreDropped) {
     auto& optimizer = ShowWith<UIVertexOptimize>(R"("RawImage": {},
         "UIShadow": {"m_Style": "Outline8", "m_EffectDistance": [0, 0]}, "UIVertexOptimize": {"enabled": false})");

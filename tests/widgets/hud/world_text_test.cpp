@@ -14,8 +14,40 @@ class WorldText : public DisplayTest {
 protected:
     const Mesh& Built() const { return *text.Owner().GetComponent<MeshFilter>()->sharedMesh; }
 
-    /// The top left corner of one of a character's nine quads.
-    Vertex Corner(size_t character, size_t quad = 8) const { return Built().Vertices()[36 * character + 4 * quad]; }
+    /// The top left corner of a character's quad.
+    Vertex Corner(size_t character) const { return Built().Vertices()[4 * character]; }
+
+    /// The character as it was drawn before glyphs carried their outlines: eight copies of the plain glyph, shifted
+    /// around it and black, under the glyph in the text's colour.
+    void ShowEightCopiesOf(char32_t character) {
+        Font& font = Font::Default();
+        font.RequestCharacters({&character, 1}, text.quality, text.fontStyle);
+        const GlyphInfo glyph = *font.FindGlyph(character, text.quality, text.fontStyle);
+        const float scale = text.size / float(glyph.pixelSize);
+        const Vector2 halfTexel = glyph.uv.Size() / glyph.box.Size() / 2.f;
+        const Rect box = Rect::Between((glyph.box.Min() + 0.5f) * scale, (glyph.box.Max() - 0.5f) * scale);
+        const Rect uv = Rect::Between(glyph.uv.Min() + halfTexel, glyph.uv.Max() - halfTexel);
+
+        std::vector<Vertex> corners;
+        const auto addQuad = [&](Vector2 offset, Color32 color) {
+            const auto at = [&](Rect r, float u, float v) { return r.Min() + r.Size() * Vector2(u, v); };
+            for (const auto& [u, v] : {std::pair(0.f, 1.f), {1.f, 1.f}, {1.f, 0.f}, {0.f, 0.f}})
+                corners.push_back({{at(box, u, v) + offset, 0}, color, at(uv, u, v)});
+        };
+        for (int k = 0; k < 8; ++k) {
+            const float angle = float(k) * 45 * 0.01745328f;
+            addQuad(Vector2(std::sin(angle), std::cos(angle)) * text.outlineWidth / 20.f, {0, 0, 0, 255});
+        }
+        addQuad({}, text.color);
+
+        SceneObject& copies = SceneObject::New("Copies");
+        copies.AddComponent<MeshFilter>().sharedMesh = reference;
+        copies.AddComponent<MeshRenderer>().SetSharedMaterial(&font.SharedMaterial());
+        reference->SetQuads(corners);
+        text.Owner().SetActive(false);
+    }
+
+    Owned<Mesh> reference = Create<Mesh>();
 
     Camera& camera = AddCamera({0, 0, 1, 1});
     BillBoard& board = SceneObject::New("Board").AddComponent<BillBoard>();
@@ -26,9 +58,7 @@ TEST_F(WorldText, IsDrawnCentredInItsColourInsideABlackOutline) {
     text.Show("国王国");
     text.SetColor("#ff8000");
     Step();
-    EXPECT_EQ(std::pair(Built().Vertices().size(), Built().Indices().size()), std::pair(108ul, 162ul));
-    EXPECT_NEAR(Corner(0, 0).position.y - Corner(0).position.y, 0.05, 1e-5);
-    EXPECT_NEAR(Corner(0, 2).position.x - Corner(0).position.x, 0.05, 1e-5);
+    EXPECT_EQ(std::pair(Built().Vertices().size(), Built().Indices().size()), std::pair(12ul, 18ul));
 
     const PixelRect letters = BoundsOfPixels(ScreenPixels(), IsColor({255, 128, 0}, 20));
     const PixelRect outline = BoundsOfPixels(ScreenPixels(), IsColor(kBlack, 20));
@@ -37,6 +67,38 @@ TEST_F(WorldText, IsDrawnCentredInItsColourInsideABlackOutline) {
     EXPECT_NEAR(text.GetTextMeshWidth() * 50, outline.width, 10);
     EXPECT_EQ(text.Owner().GetComponent<MeshRenderer>()->SharedMaterial(), BillBoard::outLine);
     KeepPicture(ScreenPixels(), "world_text");
+}
+
+// A glyph that carries its outline draws what eight shifted copies of it drew: the same, where a font pixel is a screen
+// pixel, and nearly so where it is magnified, thin or thick.
+TEST_F(WorldText, LooksAsEightShiftedBlackCopiesUnderTheLetterLooked) {
+    struct Case {
+        int quality;
+        float outlineWidth;
+        int largestDifference;
+    };
+    text.alignment = TextAlignment::Left;
+    text.color = {255, 210, 90, 255};
+    for (const Case& test : {Case{50, 1, 4}, {50, 2.5f, 4}, {32, 1, 96}, {12, 20.f / 12, 64}}) {
+        text.quality = test.quality;
+        text.outlineWidth = test.outlineWidth;
+        text.Owner().SetActive(true);
+        text.Show("国");
+        Step();
+        const Picture outlined = ScreenPixels();
+        ShowEightCopiesOf(U'国');
+        Step();
+        const Picture copies = ScreenPixels();
+        Destroy(SceneObject::Find("Copies"));
+
+        const std::string name = fmt::format("{}_{:.2f}", test.quality, test.outlineWidth);
+        const PictureDifference difference = Compare(outlined, copies, 32);
+        EXPECT_LE(difference.largest, test.largestDifference) << name;
+        EXPECT_LE(difference.shareOver, 0.002) << name;  // A tenth of the letter's box.
+        EXPECT_GT(CountPixels(outlined, IsColor(kBlack, 8)), 20) << name;
+        KeepPicture(outlined, "outlined_" + name);
+        KeepPicture(copies, "eight_copies_" + name);
+    }
 }
 
 TEST_F(WorldText, NeedsNoMaterialAndForgetsItsTextWhenDisabled) {
@@ -75,7 +137,9 @@ TEST_F(WorldText, RebuildsNothingToMoveAndLooksTheSameAfterTheAtlasIsRebuilt) {
     text.Show("国王");
     text.DOFade(0.5f, 1);
     StepSeconds(1.1);
-    EXPECT_EQ(Corner(1, 3).color, (Color32{0, 0, 0, 128}));
+    EXPECT_EQ(Corner(1).color.a, 128);
+    EXPECT_EQ(CountPixels(ScreenPixels(), IsColor(kBlack, 20)), 0);
+    EXPECT_GT(CountPixels(ScreenPixels(), IsColor({0, 0, 128}, 20)), 20);
     const Picture before = ScreenPixels();
     const uint64_t version = Built().Version();
     for (const float x : {1.f, 0.f}) {

@@ -1,5 +1,6 @@
 #include "../test_world.h"
 #include "support/sprite_files.h"
+#include "world/grid/map_grid.h"
 #include "world/sprites/animation2d_control.h"
 
 namespace tamrel {
@@ -86,6 +87,44 @@ TEST_F(SpriteFigures, TellTheirTableOfEachRealChangeOfModel) {
     EXPECT_EQ(RunLua<std::string>("return heard"), "true false ");
     Step();
     EXPECT_THAT(ScreenPixel(96, 64), IsColor(kBlack));
+}
+
+// A soft red blob on clear pixels that still have a colour, which only their alpha hides.
+Picture SoftBlob() {
+    Picture blob(40, 50, {0, 200, 0, 0});
+    for (int y = 0; y < blob.height; ++y) {
+        for (int x = 0; x < blob.width; ++x) {
+            const float away = glm::length((Vector2(x, y) - Vector2(21.5f, 24)) / Vector2(9, 14));
+            if (away < 1) blob.At(x, y) = {255, 0, 0, uint8_t(std::min(255.f, 600 * (1 - away)))};
+        }
+    }
+    return blob;
+}
+
+TEST_F(SpriteFigures, DrawOnlyWhatTheirFramesShowOnTheSamePixelsAsOlderModelsThatDoNotSay) {
+    WriteFrameModel(Config::PlatformFolder(), "role/cut", {{"walk", {{SoftBlob(), {10.5f, -19.25f}}}}});
+    WriteFrameModel(Config::PlatformFolder(), "role/whole", {{"walk", {{SoftBlob(), {10.5f, -19.25f}}}}},
+                    VisibleTable::Missing);
+    Transform& camera = SceneObject::Find("Main Camera")->GetTransform();
+    std::map<std::string, std::vector<Picture>> seen;
+    std::map<std::string, std::vector<Vector3>> corners;
+    std::map<std::string, float> drawnWidth;
+    for (const std::string model : {"role/cut", "role/whole"}) {
+        RunLua(fmt::format("body:SetMesh('{}')  figure:ChangeAnimation('walk', 1, true)", model));
+        AwaitWhilePaused(kRed);
+        for (const float shift : {0.f, 0.25f, 0.5f, 0.7f}) {
+            camera.SetPosition({shift * kPixelSize, 10, shift * 0.5f * kPixelSize});
+            Step(1, 0);
+            seen[model].push_back(ScreenPixels());
+        }
+        corners[model] = SpriteAnimController::vector3s;
+        drawnWidth[model] = SceneObject::Find("1")->GetComponent<MeshFilter>()->OwnMesh().GetBounds().Size().x;
+    }
+    for (size_t i = 0; i < seen["role/cut"].size(); ++i)
+        EXPECT_EQ(Compare(seen["role/cut"][i], seen["role/whole"][i], 0).largest, 0) << i;
+    EXPECT_LT(drawnWidth["role/cut"], drawnWidth["role/whole"] * 0.6f);
+    EXPECT_EQ(corners["role/cut"], corners["role/whole"]);
+    EXPECT_NEAR(corners["role/cut"][2].x - corners["role/cut"][0].x, 40 * kPixelSize, 1e-5);
 }
 
 TEST_F(SpriteFigures, PlayAnEffectOnItsOwnClock) {

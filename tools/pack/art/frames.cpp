@@ -2,6 +2,7 @@
 #include "base/text.h"
 #include "formats/offset_table.h"
 #include "formats/texture_pack.h"
+#include "formats/visible_boxes.h"
 #include "pack/art/art.h"
 #include "pack/art/picture_folder.h"
 #include "pack/bundles.h"
@@ -34,11 +35,18 @@ std::vector<AnimationOffsets> TableOf(const PictureFolder& model) {
     return table;
 }
 
+VisibleBoxes BoxesOf(const PictureFolder& model) {
+    VisibleBoxes boxes;
+    for (const auto& [name, file] : model.files) boxes[name] = VisibleBoxOf(file.picture);
+    return boxes;
+}
+
 }  // namespace
 
 void PackFrameModels(const std::string& folder, FileSet& resources) {
     VisitPictureFolders(folder, [&](const PictureFolder& model) {
-        FileSet entries{{fmt::format("{}.bytes", kOffsetTableName), WriteOffsetTable(TableOf(model))}};
+        FileSet entries{{fmt::format("{}.bytes", kOffsetTableName), WriteOffsetTable(TableOf(model))},
+                        {fmt::format("{}.bytes", kVisibleBoxTableName), WriteVisibleBoxes(BoxesOf(model))}};
         for (const auto& [name, file] : model.files) AddFile(entries, name + "." + file.format, file.bytes);
         AddBundle(resources, model.name, entries);
     });

@@ -23,6 +23,7 @@ Layout LayoutOf(PixelFormat format, bool stencil) {
         case PixelFormat::Rgba8: return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
         case PixelFormat::Rgb8: return {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE};
         case PixelFormat::Alpha8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
+        case PixelFormat::Rg8: return {GL_RG8, GL_RG, GL_UNSIGNED_BYTE};
         case PixelFormat::RgbaHalf: return {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT};
         case PixelFormat::RedHalf: return {GL_R16F, GL_RED, GL_HALF_FLOAT};
         case PixelFormat::PackedFloat: return {GL_R11F_G11F_B10F, GL_RGB, GL_HALF_FLOAT};
@@ -37,7 +38,8 @@ Layout LayoutOf(PixelFormat format, bool stencil) {
 bool CanRenderTo(PixelFormat format) {
     if (format == PixelFormat::Rgba8 || format == PixelFormat::Rgb8 || format == PixelFormat::Depth) return true;
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return format != PixelFormat::Alpha8 && extensions.find("GL_EXT_color_buffer_float") != std::string_view::npos;
+    return format != PixelFormat::Alpha8 && format != PixelFormat::Rg8 &&
+           extensions.find("GL_EXT_color_buffer_float") != std::string_view::npos;
 }
 
 GpuTexture::GpuTexture(int width, int height, PixelFormat format, int depthBits)

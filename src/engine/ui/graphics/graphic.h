@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/glyph_outline.h"
 #include "engine/ui/graphics/mesh_builder.h"
 #include "engine/ui/layout/box.h"
 #include "engine/ui/layout/rect_transform.h"
@@ -123,6 +124,16 @@ public:
     virtual void ModifyMesh(MeshBuilder& mesh) = 0;
 
     Graphic* GetGraphic() const { return Owner().GetComponent<Graphic>(); }
+
+    /// An outline that a text may draw with its glyphs rather than have this modifier draw it: of this colour, whose
+    /// alpha is also the outline's opacity, and faded with the text's alpha when asked. A text that does so tells the
+    /// modifier by `TakesOutlineFrom`.
+    struct GlyphOutlineWish {
+        TextOutline outline;
+        Color32 color;
+        bool fadesWithText = true;
+    };
+    virtual std::optional<GlyphOutlineWish> OutlineForGlyphs() const { return std::nullopt; }
 
     /// Has the graphic built again, if there is one.
     void SetVerticesDirty();

@@ -59,12 +59,39 @@ SizeWish Text::Measure(Axis axis) {
     return {.preferred = axis == kHorizontal ? PreferredWidth() : PreferredHeight()};
 }
 
+Texture& Text::MainTexture() const {
+    return outliner ? GetFont().OutlinedAtlasTexture() : GetFont().AtlasTexture();
+}
+
+Material& Text::GetMaterial() const {
+    return outliner ? Material::Default("Tamrel/UI/OutlinedText") : Graphic::GetMaterial();
+}
+
+MeshModifier* Text::FindOutliner() const {
+    if (&Graphic::GetMaterial() != &DefaultMaterial()) return nullptr;
+    for (Component* component : Owner().Components())
+        if (auto* modifier = dynamic_cast<MeshModifier*>(component); modifier && modifier->OutlineForGlyphs())
+            return modifier;
+    return nullptr;
+}
+
 void Text::PopulateMesh(MeshBuilder& mesh) {
-    GetFont().BuildVertices(Layout(), built);
+    outliner = FindOutliner();
+    if (outliner) outline = *outliner->OutlineForGlyphs();
+    GetFont().BuildVertices(Layout(), built, outliner ? outline.outline : TextOutline());
     const Color32 fade = ToColor32({1, 1, 1, GetColor().a});
     for (Vertex& vertex : built.vertices) vertex.color = Multiply(vertex.color, fade);
+    if (outliner) AddOutlineColors();
     for (const Vertex* quad = built.vertices.data(); quad != built.vertices.data() + built.vertices.size(); quad += 4)
         mesh.AddQuad(quad[0], quad[1], quad[2], quad[3]);
+}
+
+// The glyphs' outlines have the outline's own opacity already.
+void Text::AddOutlineColors() {
+    const Color32 opaque{outline.color.r, outline.color.g, outline.color.b, 255};
+    for (Vertex& vertex : built.vertices)
+        vertex.uv2 =
+            PackedOutlineColor(outline.fadesWithText ? Multiply(opaque, {255, 255, 255, vertex.color.a}) : opaque);
 }
 
 void Text::OnEnable() {

@@ -28,13 +28,20 @@ public:
     float PreferredHeight() { return Layout().PreferredHeight(GetRectTransform().Size().x); }
 
     SizeWish Measure(Axis axis) override;
-    Texture& MainTexture() const override { return GetFont().AtlasTexture(); }
+    Texture& MainTexture() const override;
+
+    /// The glyphs draw the outline of the first modifier that wishes so, as long as the text has no material of its
+    /// own, which would not know outlined glyphs.
+    Material& GetMaterial() const override;
+    bool TakesOutlineFrom(const MeshModifier& modifier) const { return outliner == &modifier; }
 
 protected:
     /// What is laid out, for a subclass with a markup of its own.
     virtual const std::string& ShownText() const { return text; }
 
     void PopulateMesh(MeshBuilder& mesh) override;
+    MeshModifier* FindOutliner() const;
+    void AddOutlineColors();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -48,6 +55,8 @@ private:
     Ref<Font> font;
     TextStyle style;
     TextVertices built;
+    Ref<MeshModifier> outliner;
+    MeshModifier::GlyphOutlineWish outline;
 
     // The layout, and what it was made from.
     TextLayout layout;
