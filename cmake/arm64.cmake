@@ -4,7 +4,8 @@
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64)
+# By its full path, since the tests start programs through it without a search of PATH.
+find_program(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 REQUIRED)
 
 # libunibreak's arm64 package cannot be installed beside the native one, so scripts/common.sh unpacks it into a root
 # of its own, with its pkg-config file pointed there.
