@@ -15,16 +15,18 @@ as_root=()
 # install_packages [--arch ARCH] GROUP...: installs whichever packages of the groups are missing, for the processor
 # architecture ARCH when it is given.
 install_packages() {
-    local group package suffix="" missing=()
+    local group package arch suffix="" installed missing=()
+    arch=$(dpkg --print-architecture)
     if [[ $1 == --arch ]]; then
         add_architecture "$2"
-        suffix=:$2
+        arch=$2 suffix=:$2
         shift 2
     fi
+    # By architecture, since a package installed for another one does not count.
+    installed=$(dpkg-query -W -f '${Package}:${Architecture} ${db:Status-Status}\n' | awk '$2 == "installed" { print $1 }')
     for group; do
         for package in $(packages_in "$group"); do
-            package+=$suffix
-            [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+            grep -qxF -e "$package:$arch" -e "$package:all" <<<"$installed" || missing+=("$package$suffix")
         done
     done
     ((${#missing[@]})) || return 0
