@@ -1,4 +1,6 @@
 # Compiles every file under `folder` into `target`, as `std::span<const EmbeddedFile> <function>()`, sorted by path.
+# The labels are hidden, so that code reaches them directly: through the table of addresses that a position-independent
+# program keeps for other symbols, arm64 linkers would give every label the address of the section's start.
 function(tamrel_embed target function folder)
     file(GLOB_RECURSE paths CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*)
     list(SORT paths)
@@ -9,7 +11,7 @@ function(tamrel_embed target function folder)
         set(end ${function}_end${index})
         string(APPEND blobs
             "asm(R\"(.pushsection .rodata\n${begin}: .incbin \"${folder}/${path}\"\n${end}: .popsection)\");\n"
-            "extern \"C\" const char ${begin}[], ${end}[];\n")
+            "extern \"C\" [[gnu::visibility(\"hidden\")]] const char ${begin}[], ${end}[];\n")
         string(APPEND entries "        {\"${path}\", {${begin}, ${end}}},\n")
     endforeach()
 

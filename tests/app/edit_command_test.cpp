@@ -5,6 +5,7 @@
 #include "formats/bundle_file.h"
 #include "formats/picture.h"
 #include "support/command.h"
+#include "support/emulator.h"
 #include "support/temp_folder.h"
 
 namespace tamrel {
@@ -21,9 +22,9 @@ TEST(Edit, CapturesASceneOfAGivenBundleWithTheObjectThatItNames) {
     const TempFolder folder;
     folder.Write("isle.bundle", BundleFile{"isle", {{"scenes/Isle", "scene.json", kIsle}}}.Write());
     RunCommand(
-        fmt::format("cd '{}' && '{}/tamrel' edit --bundle isle.bundle --scene Isle --object Rig --set id=9 "
+        fmt::format("cd '{}' && {} edit --bundle isle.bundle --scene Isle --object Rig --set id=9 "
                     "--action aaa --headless --frames 0",
-                    folder.Path(), TAMREL_PROGRAMS));
+                    folder.Path(), ShellProgram(TAMREL_PROGRAMS "/tamrel")));
     const Picture big = DecodePicture(ReadFile(folder / "MiniMap/9/9_Big.png"));
     ASSERT_EQ(std::pair(big.width, big.height), std::pair(96, 96));
     EXPECT_EQ(big.At(48, 48).a, 255);

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "formats/picture.h"
 #include "support/command.h"
+#include "support/emulator.h"
 #include "support/http_server.h"
 #include "support/temp_folder.h"
 
@@ -28,13 +29,13 @@ TEST(FirstGame, PacksServesAndShowsItsScreenMapAndWalkingHero) {
                     TAMREL_SOURCE, folder.Path(), art));
     HttpServer server;
     server.ServeFolder(folder / "out/server");
-    RunCommand(fmt::format("'{}/tamrel-pack' '{}' '{}' --url '{}'", TAMREL_PROGRAMS, folder / "hello", folder / "out",
-                           server.Url()));
+    RunCommand(fmt::format("{} '{}' '{}' --url '{}'", ShellProgram(TAMREL_PROGRAMS "/tamrel-pack"), folder / "hello",
+                           folder / "out", server.Url()));
 
     const std::string clicks = folder.Write("clicks.txt", "100 click 900 250\n");
-    const std::string log = RunCommand(
-        fmt::format("'{}/tamrel' run --app '{}' --data '{}' --headless --frames 150 --input '{}' --screenshot '{}'",
-                    TAMREL_PROGRAMS, folder / "out/app", folder / "data", clicks, folder / "shot.png"));
+    const std::string log = RunCommand(fmt::format(
+        "{} run --app '{}' --data '{}' --headless --frames 150 --input '{}' --screenshot '{}'",
+        ShellProgram(TAMREL_PROGRAMS "/tamrel"), folder / "out/app", folder / "data", clicks, folder / "shot.png"));
 
     EXPECT_THAT(log, HasSubstr("Hello is open"));
     EXPECT_THAT(Split(log, '\n'), Each(Not(ContainsRegex("^[0-9:.]+ [EW] "))));

@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include "support/child_process.h"
+#include "support/emulator.h"
 #include "support/expect.h"
 #include "support/test_content.h"
 #include "support/wait.h"
@@ -31,9 +32,10 @@ protected:
     }
 
     ChildProcess Start() const {
-        return {{TAMREL_PROGRAMS "/tamrel", "run", "--app", device / "app", "--data", device / "data", "--headless",
-                 "--size", "160x90", "--step", "0.02"},
-                device / "log"};
+        std::vector<std::string> command = ProgramCommand(TAMREL_PROGRAMS "/tamrel");
+        command.insert(command.end(), {"run", "--app", device / "app", "--data", device / "data", "--headless",
+                                       "--size", "160x90", "--step", "0.02"});
+        return {command, device / "log"};
     }
 
     static int Await(ChildProcess& client) {

@@ -9,6 +9,7 @@
 #include "formats/picture.h"
 #include "server/content_server.h"
 #include "support/command.h"
+#include "support/emulator.h"
 #include "support/temp_folder.h"
 #include "support/virtual_display.h"
 
@@ -59,14 +60,20 @@ std::string TourCommand(const std::string& folder, const std::string& options = 
 #define SKIP_UNDER_THREAD_SANITIZER()
 #endif
 
+/// The tour's runner starts the client as a program of its own, which only the kernel could start under emulation.
+#define SKIP_UNDER_EMULATION() \
+    if (Emulated()) GTEST_SKIP() << "an emulated runner cannot start the client: the kernel runs only native programs"
+
 TEST(Sample, PlaysItsTourInTheRealProgramFromAnEmptyDataFolder) {
     SKIP_UNDER_THREAD_SANITIZER();
+    SKIP_UNDER_EMULATION();
     const TempFolder folder;
     CheckTour(RunCommand(TourCommand(folder / "run")), folder / "run");
 }
 
 TEST(Sample, PlaysItsTourInAWindow) {
     SKIP_UNDER_THREAD_SANITIZER();
+    SKIP_UNDER_EMULATION();
     const VirtualDisplay display(1280, 720);
     if (display.Name().empty()) GTEST_SKIP() << "the virtual X server did not start: " << display.Log();
     const TempFolder folder;
@@ -82,6 +89,7 @@ TEST(Sample, PlaysItsTourInAWindow) {
 
 TEST(Sample, PlaysItsTourThroughLinksThatStallCutAndReset) {
     SKIP_UNDER_THREAD_SANITIZER();
+    SKIP_UNDER_EMULATION();
     const TempFolder folder;
     // This seed cuts the first login in the middle of its first answer, and stalls the second.
     const std::string log = RunCommand(TourCommand(folder / "run", "--faults 4"));

@@ -13,6 +13,21 @@ using testing::SizeIs;
 
 using Desktop = TestFramework;
 
+/// The native-code folder of the processor that this program was built for, as a phone names it.
+constexpr std::string_view kBuiltFor =
+#if defined(__aarch64__)
+    "arm64-v8a";
+#elif defined(__x86_64__) || defined(__i386__)
+    "x86";
+#else
+    "armeabi-v7a";
+#endif
+
+TEST_F(Desktop, AnswersTheProcessorThatItRunsOn) {
+    EXPECT_EQ(RunLua<std::string>("return MobileUtility.GetCpuInfo()"), kBuiltFor);
+    EXPECT_THAT(LogEntriesWith(": "), IsEmpty());
+}
+
 TEST_F(Desktop, AnswersEveryQueryFromTheMachineOrItsSettings) {
     WritePackaged("host.json",
                   R"({"appVersion": "2.1", "network": "mobile", "notch": 44, "deviceId": "d", "carrier": "c",

@@ -1,10 +1,12 @@
 #include "engine/host/process.h"
 
 #include <csignal>
+#include <filesystem>
 
 #include "base/file.h"
 #include "engine/host/crash_reporter.h"
 #include "support/command.h"
+#include "support/emulator.h"
 #include "support/expect.h"
 #include "support/temp_folder.h"
 
@@ -16,8 +18,9 @@ constexpr const char* kChildFolder = "TAMREL_TEST_CHILD_FOLDER";
 
 std::string RunChild(const TempFolder& folder) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    return RunCommand(fmt::format("ulimit -c 0; {}={} /proc/{}/exe --gtest_filter={}.{} >/dev/null 2>&1; echo $?",
-                                  kChildFolder, folder.Path(), getpid(), test.test_suite_name(), test.name()));
+    return RunCommand(fmt::format("ulimit -c 0; {}={} {} --gtest_filter={}.{} >/dev/null 2>&1; echo $?", kChildFolder,
+                                  folder.Path(), ShellProgram(std::filesystem::read_symlink("/proc/self/exe").string()),
+                                  test.test_suite_name(), test.name()));
 }
 
 [[gnu::noinline]] void BreakDown() {
@@ -43,6 +46,8 @@ TEST(Process, LeavesAReportWhenItCrashes) {
 }
 
 TEST(Process, BeginsAgainWithTheSameCommandLine) {
+    if (Emulated())
+        GTEST_SKIP() << "an emulated program cannot start itself again: the kernel runs only native programs";
     if (const char* data = std::getenv(kChildFolder)) {
         File runs(std::string(data) + "/runs", File::Mode::Update);
         runs.Append("run ");
