@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "app/app_startup.h"
 #include "app/command_line.h"
 #include "app/game_start.h"
@@ -48,6 +50,9 @@ int Run(const RunOptions& options) {
 }  // namespace tamrel
 
 int main(int argc, char** argv) {
+    // A buffer that comes and goes, such as a file being unpacked, goes back to the system when it is freed. Left to
+    // itself the allocator raises this bound to the largest such buffer, and then keeps that much in its heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     const auto parsed = tamrel::ParseCommandLine(argc, argv);
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
     int exitCode = 1;

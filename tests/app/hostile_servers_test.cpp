@@ -131,9 +131,9 @@ TEST_F(HostileServers, ALibraryThatUnpacksToAGibibyteIsRefusedAndFetchedAgainOnl
     // Pauses of 1, 2 and 4 s fit into these 10 s; the next would end at 15 s.
     ChildProcess client = Start({"--frames", "500"});
     EXPECT_EQ(Await(client), 0);
-    // About 120 MB of its own, the 64 MiB into which it unpacks, and what the allocator keeps between attempts.
+    // About 120 MB of its own and the 64 MiB into which it unpacks, which goes back to the system between attempts.
     if (kResidentMemoryTells) {
-        EXPECT_LT(client.PeakResidentBytes(), size_t{250} << 20);
+        EXPECT_LT(client.PeakResidentBytes(), size_t{200} << 20);
     }
     EXPECT_GE(fetches(), 1u);
     EXPECT_LE(fetches(), 4u);
