@@ -3,6 +3,7 @@
 #include "base/digest.h"
 #include "formats/library_manifest.h"
 #include "support/child_process.h"
+#include "support/emulator.h"
 #include "support/expect.h"
 #include "support/loopback.h"
 #include "support/resident_memory.h"
@@ -58,17 +59,9 @@ protected:
     }
 
     ChildProcess Start(const std::vector<std::string>& more = {}) const {
-        std::vector<std::string> arguments = {TAMREL_PROGRAMS "/tamrel",
-                                              "run",
-                                              "--app",
-                                              device / "app",
-                                              "--data",
-                                              device / "data",
-                                              "--headless",
-                                              "--size",
-                                              "160x90",
-                                              "--step",
-                                              "0.02"};
+        std::vector<std::string> arguments = ProgramCommand(TAMREL_PROGRAMS "/tamrel");
+        arguments.insert(arguments.end(), {"run", "--app", device / "app", "--data", device / "data", "--headless",
+                                           "--size", "160x90", "--step", "0.02"});
         arguments.insert(arguments.end(), more.begin(), more.end());
         return {arguments, device / "log"};
     }
@@ -105,7 +98,7 @@ TEST_F(HostileServers, AGameServerThatAnnouncesAHugeFrameLosesTheLinkAndTheScrip
         }
     });
     EXPECT_EQ(Await(client), kTold);
-    if (kResidentMemoryTells) {
+    if (ResidentMemoryTells()) {
         EXPECT_LT(client.PeakResidentBytes(), size_t{300} << 20);
     }
     listener.Stop();
@@ -132,7 +125,7 @@ TEST_F(HostileServers, ALibraryThatUnpacksToAGibibyteIsRefusedAndFetchedAgainOnl
     ChildProcess client = Start({"--frames", "500"});
     EXPECT_EQ(Await(client), 0);
     // About 120 MB of its own and the 64 MiB into which it unpacks, which goes back to the system between attempts.
-    if (kResidentMemoryTells) {
+    if (ResidentMemoryTells()) {
         EXPECT_LT(client.PeakResidentBytes(), size_t{200} << 20);
     }
     EXPECT_GE(fetches(), 1u);

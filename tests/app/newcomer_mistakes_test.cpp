@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "pack/pack.h"
 #include "support/command.h"
+#include "support/emulator.h"
 #include "support/http_server.h"
 #include "support/temp_folder.h"
 
@@ -38,8 +39,8 @@ protected:
     /// What the packer printed, and its exit code.
     std::pair<std::string, int> RunPacker() {
         const std::string output =
-            RunCommand(fmt::format("'{}/tamrel-pack' '{}' '{}' --url http://127.0.0.1:8765 2>&1; echo $?",
-                                   TAMREL_PROGRAMS, folder / "hello", folder / "out"));
+            RunCommand(fmt::format("{} '{}' '{}' --url http://127.0.0.1:8765 2>&1; echo $?",
+                                   ShellProgram(TAMREL_PROGRAMS "/tamrel-pack"), folder / "hello", folder / "out"));
         const size_t last = output.rfind('\n', output.size() - 2);
         return {output.substr(0, last + 1), std::stoi(output.substr(last + 1))};
     }
@@ -106,9 +107,9 @@ TEST_F(NewcomerMistakes, ThatStopTheStartAreTheLastLineOfAHeadlessRun) {
     for (const auto& [script, lastLine] : cases) {
         WriteScript("Mgr/GameApp", script);
         Pack(folder / "hello", folder / "out", server.Url());
-        const std::string log =
-            RunCommand(fmt::format("'{}/tamrel' run --app '{}' --data '{}' --headless --frames 90", TAMREL_PROGRAMS,
-                                   folder / "out/app", folder / fmt::format("data{}", ++run)));
+        const std::string log = RunCommand(fmt::format("{} run --app '{}' --data '{}' --headless --frames 90",
+                                                       ShellProgram(TAMREL_PROGRAMS "/tamrel"), folder / "out/app",
+                                                       folder / fmt::format("data{}", ++run)));
         const std::vector<std::string_view> lines = Split(Trim(log), '\n');
         EXPECT_THAT(std::string(lines.back()), HasSubstr(std::string(" W ") + lastLine)) << log;
         EXPECT_THAT(log, Not(HasSubstr("PacketDownLoadMgr"))) << "an error named the updater, not the script";

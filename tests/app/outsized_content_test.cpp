@@ -3,6 +3,7 @@
 
 #include "base/file.h"
 #include "support/child_process.h"
+#include "support/emulator.h"
 #include "support/expect.h"
 #include "support/hostile_files.h"
 #include "support/resident_memory.h"
@@ -56,9 +57,10 @@ protected:
             end)",
                                                              load));
         content.Publish(device / "app");
-        ChildProcess client({TAMREL_PROGRAMS "/tamrel", "run", "--app", device / "app", "--data", device / "data",
-                             "--headless", "--size", "160x90", "--step", "0.02"},
-                            device / "log");
+        std::vector<std::string> command = ProgramCommand(TAMREL_PROGRAMS "/tamrel");
+        command.insert(command.end(), {"run", "--app", device / "app", "--data", device / "data", "--headless",
+                                       "--size", "160x90", "--step", "0.02"});
+        ChildProcess client(command, device / "log");
         const auto logged = [&](std::string_view part) { return ReadFile(device / "log").find(part) != Bytes::npos; };
         WaitUntil([&] { return logged(refusal) || client.ExitCode(); });
         client.Signal(SIGTERM);
@@ -77,11 +79,14 @@ protected:
         EXPECT_THAT(ErrorLines(outcome.log), Each(HasSubstr(refusal)));
         EXPECT_THAT(outcome.log, HasSubstr("longest frame: "));
         EXPECT_GT(outcome.peakMegabytes, 0);
-        if (kResidentMemoryTells) {
+        if (ResidentMemoryTells()) {
             EXPECT_LT(outcome.peakMegabytes, 200) << outcome.log;
         }
-        // Generous, as other programs share the machine: the fault is a frame that waits a second on unpacking.
-        EXPECT_LT(outcome.longestFrameMs, 100) << outcome.log;
+        // Generous, as other programs share the machine: the fault is a frame that waits a second on unpacking. An
+        // emulator runs every frame many times slower, so there the native run's figure is the one that counts.
+        if (!Emulated()) {
+            EXPECT_LT(outcome.longestFrameMs, 100) << outcome.log;
+        }
     }
 
     TestContent content;

@@ -69,7 +69,7 @@ TEST(Compression, RefusesAStreamThatWouldUnpackToAGigabyteHoldingNoMoreThanTheLi
     const size_t limit = Limits::Current().unpackedBytes;
     const size_t peak =
         PeakGrowthDuring([&] { EXPECT_FAILS(Decompress(bomb), fmt::format("limit of {} bytes", limit)); });
-    if (kResidentMemoryTells) {
+    if (ResidentMemoryTells()) {
         EXPECT_LT(peak, limit + (4 << 20));
     }
 }

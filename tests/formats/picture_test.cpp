@@ -56,7 +56,7 @@ TEST(Pictures, LargerThanTheLimitAreRefusedFromTheirHeaderAlone) {
     for (const Bytes& file : {PngOfZeros(16384, 16384), jpeg}) {
         const size_t peak = PeakGrowthDuring(
             [&] { EXPECT_FAILS(DecodePicture(file), "16384x16384 pixels is outside the limit of 1 to 4096"); });
-        if (kResidentMemoryTells) {
+        if (ResidentMemoryTells()) {
             EXPECT_LT(peak, 1 << 20);
         }
     }

@@ -55,7 +55,7 @@ TEST(TexturePackEntry, UnpacksNoMoreThanItsHeaderImplies) {
         EXPECT_FAILS(PackEntry::Read(wide), "16384x16384 pixels is outside the limit of 1 to 4096");
         EXPECT_FAILS(PackEntry::Read(small), "more than its limit of 16384 bytes");
     });
-    if (kResidentMemoryTells) {
+    if (ResidentMemoryTells()) {
         EXPECT_LT(peak, 1 << 20);
     }
 }

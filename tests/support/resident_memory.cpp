@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/error.h"
+#include "support/emulator.h"
 
 namespace tamrel {
 namespace {
@@ -27,6 +28,14 @@ size_t PeakGrowthDuring(FunctionRef<void()> work) {
     work();
     const size_t peak = StatusBytes("VmHWM");
     return peak > before ? peak - before : 0;
+}
+
+bool ResidentMemoryTells() {
+#ifdef TAMREL_SANITIZED
+    return false;
+#else
+    return !Emulated();
+#endif
 }
 
 }  // namespace tamrel

@@ -14,13 +14,9 @@ namespace tamrel {
 #endif
 #endif
 
-/// A sanitizer's build keeps shadow memory and holds back what was let go, so that there resident memory tells nothing
-/// of what the code itself holds.
-#ifdef TAMREL_SANITIZED
-constexpr bool kResidentMemoryTells = false;
-#else
-constexpr bool kResidentMemoryTells = true;
-#endif
+/// Whether resident memory tells what the code itself holds. It does not in a sanitizer's build, which keeps shadow
+/// memory and holds back what was let go, nor under an emulator, whose own translations of the code count with it.
+bool ResidentMemoryTells();
 
 /// How much more memory this process held resident at its peak while `work` ran than it held before.
 size_t PeakGrowthDuring(FunctionRef<void()> work);

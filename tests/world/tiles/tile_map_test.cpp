@@ -126,7 +126,7 @@ TEST_F(TileMaps, UnpackAWalkabilityFileToNoMoreThanTheCellsOfItsMap) {
                  "Byte/map/3.bytes: the compressed data unpacks to more than its limit of 40 bytes");
     const Bytes bomb = PackedZeros(size_t{1} << 30);
     const size_t peak = PeakGrowthDuring([&] { EXPECT_FAILS(load(bomb, 0), "limit of 655350 bytes"); });
-    if (kResidentMemoryTells) {
+    if (ResidentMemoryTells()) {
         EXPECT_LT(peak, 4 << 20);
     }
     EXPECT_EQ(MapGrid::Instance().Length(), 20);
