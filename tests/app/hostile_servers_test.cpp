@@ -105,6 +105,8 @@ TEST_F(HostileServers, AGameServerThatAnnouncesAHugeFrameLosesTheLinkAndTheScrip
 }
 
 TEST_F(HostileServers, ALibraryThatUnpacksToAGibibyteIsRefusedAndFetchedAgainOnlyAfterPauses) {
+    if (Emulated())
+        GTEST_SKIP() << "unpacking 64 MiB four times under an emulator outlasts the wait; natively it does not";
     Publish("");
     const Bytes bomb = ZerosStream((uint64_t{1} << 30) / 258);
     LibraryManifest manifest{2};
