@@ -95,13 +95,16 @@ public:
 
     void End() { down = due = false; }
     bool Down() const { return down; }
-    bool Lasted(float seconds) const { return CurrentFrame().time - started > seconds; }
+    bool Lasted(float seconds) const { return Elapsed() > seconds; }
+    bool Shorter(float seconds) const { return Elapsed() < seconds; }
 
     /// Whether the press has lasted, and has yet to be reported as long.
     bool TurnedLong(float seconds) const { return due && Lasted(seconds); }
     void ReportedLong() { due = false; }
 
 private:
+    double Elapsed() const { return CurrentFrame().time - started; }
+
     double started = 0;
     bool down = false, due = false;
 };

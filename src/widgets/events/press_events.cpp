@@ -7,9 +7,11 @@ void TimedPressEvent::Tick(const Frame&) {
     if (press.TurnedLong(durationThreshold) && OnLongPress()) press.ReportedLong();
 }
 
-void LongPressEventTrigger::OnPointerDown(PointerData& data) {
-    TimedPressEvent::OnPointerDown(data);
-    isLong = false;
+/// Only a short release clears the mark of a long press: a press that left the object and came back late still
+/// clicks nothing after an earlier long one.
+void LongPressEventTrigger::OnPointerUp(PointerData&) {
+    press.End();
+    if (press.Shorter(durationThreshold)) isLong = false;
 }
 
 void LongPressEventTrigger::OnPointerClick(PointerData&) {

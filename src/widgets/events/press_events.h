@@ -35,8 +35,7 @@ public:
     Action longPressAction;
 
 private:
-    void OnPointerDown(PointerData& data) override;
-    void OnPointerUp(PointerData&) override { press.End(); }
+    void OnPointerUp(PointerData&) override;
     void OnPointerExit(PointerData&) override { press.End(); }
     void OnPointerClick(PointerData&) override;
     bool OnLongPress() override;

@@ -63,6 +63,8 @@ TEST_F(EventWidgets, ReportGesturesToTheirTable) {
          "cc...c...", ""},
         {held, "d......ud.u", "OnLong(q) OnMain(p)"},
         {held, "do....u", ""},
+        {held, "do...iu", "OnMain(p)"},
+        {held, "d...udo...iu", "OnLong(q)"},
         {talk, "d.uoi", "OnTap(p)"},
         {talk, "d.....oiou", "OnStart(p) OnOut(p) OnIn(p) OnOut(p) OnEnd(p)"},
         {voice, "doiu", "OnDown(p) OnOver(Window) OnOver(Widget) OnUp(p)"},
