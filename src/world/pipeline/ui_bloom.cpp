@@ -27,8 +27,11 @@ void UIBloom::Awake() {
     postProcessMaterial =
         Create<Material>(postProcessShader ? postProcessShader.Get() : &Shader::Require("Tamrel/UIBloom"));
     bloom.emplace();
-    if (!colorBuffer) colorBuffer = NewBloomResult("UI Color Buffer Texture");
-    if (!colorBuffer1) colorBuffer1 = NewBloomSource();
+    // A given result brings its source with it, or none: the camera then draws to the screen.
+    if (!colorBuffer) {
+        colorBuffer1 = NewBloomSource();
+        colorBuffer = NewBloomResult("UI Color Buffer Texture");
+    }
     camera_->target = colorBuffer1;
     camera_->afterRender.Add(Bind(this, &UIBloom::AfterRender));
 }
@@ -50,6 +53,7 @@ void UIBloom::AfterRender() {
 }
 
 void UIBloom::OnDestroy() {
+    if (!colorBuffer) return;
     Destroy(colorBuffer);
     Destroy(colorBuffer1);
 }

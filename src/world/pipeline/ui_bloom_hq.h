@@ -53,7 +53,9 @@ public:
 
 private:
     void Awake() override;
-    void OnDestroy() override { DestroyTargets(); }
+    void OnDestroy() override {
+        if (colorBuffer) DestroyTargets();
+    }
     void DestroyTargets() const;
     void AfterRender();
     void DoBloom(BorrowedTargets& levels);

@@ -29,6 +29,20 @@ TEST_F(UIBlooms, ShowThePlainPictureUntilStartedAndThenGlowIntoTheirBuffer) {
     }
 }
 
+TEST_F(UIBlooms, AGivenResultMakesNoSourceAndLeavesTheCameraOnTheScreen) {
+    camera.Owner().SetActive(false);
+    auto& bloom = camera.Owner().AddComponent<UIBloom>();
+    Ref<RenderTarget> given = Create<RenderTarget>(TargetSpec{32, 32});
+    bloom.colorBuffer = given;
+    camera.Owner().SetActive(true);
+    EXPECT_FALSE(bloom.colorBuffer1);
+    EXPECT_FALSE(camera.target);
+    EXPECT_THAT(Look(), IsColor(kWhite));
+    Destroy(&bloom);
+    Step();
+    EXPECT_FALSE(given);
+}
+
 TEST_F(UIBlooms, TheFinerGlowHasSixEmptySlotsForEachSideOfItsPyramidOnceAwake) {
     RunLua(R"(bloom = SceneObject.Find("Main Camera"):AddComponent(UIBloomHQ))");
     EXPECT_EQ(RunLua<std::string>("return bloom.downTexture.Count .. ' ' .. bloom.upTexture.Count .. ' ' .. "
