@@ -252,7 +252,8 @@ struct Describe<Event<Args...>> {
         .element = &kValueType<Listener>,
         .event = {[](void* event, const void* listener) { Of(event).Add(*static_cast<const Listener*>(listener)); },
                   [](void* event, const void* listener) { Of(event).Remove(*static_cast<const Listener*>(listener)); },
-                  [](void* event) { Of(event).Clear(); }}};
+                  [](void* event) { Of(event).Clear(); },
+                  [](void* event, const void* from) { Of(event) = Of(const_cast<void*>(from)); }}};
 };
 
 /// References into a script machine say for themselves what they may refer to.

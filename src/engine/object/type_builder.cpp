@@ -4,8 +4,6 @@ namespace tamrel::adapters {
 
 PropertyInfo& AddProperty(TypeInfo& type, const char* name, const ValueType& value, Accessor* owned, Scripts scripts,
                           bool isSetting, bool isStatic) {
-    // Listeners are added and removed; the event itself is never replaced.
-    if (value.kind == ValueKind::Event && scripts == Scripts::ReadWrite) scripts = Scripts::ReadOnly;
     return *type.properties.emplace_back(
         new PropertyInfo{name, &type, &value, std::unique_ptr<Accessor>(owned), scripts, isSetting, isStatic});
 }

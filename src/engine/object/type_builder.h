@@ -119,7 +119,10 @@ private:
     template <class Owner, class Getter, class Setter>
     TypeBuilder& AddProperty(const char* name, Getter getter, Setter setter, Scripts scripts, bool isSetting) {
         using Adapter = adapters::Property<Owner, Getter, Setter>;
-        if (!Adapter::kIsWritable && scripts == Scripts::ReadWrite) scripts = Scripts::ReadOnly;
+        // An event's listeners are added and removed; only a setter of its own lets scripts replace it.
+        constexpr bool kFixedEvent =
+            kValueType<typename Adapter::Value>.kind == ValueKind::Event && std::is_same_v<Setter, adapters::InPlace>;
+        if ((!Adapter::kIsWritable || kFixedEvent) && scripts == Scripts::ReadWrite) scripts = Scripts::ReadOnly;
         PropertyInfo& property =
             adapters::AddProperty(type, name, kValueType<typename Adapter::Value>, new Adapter(getter, setter), scripts,
                                   isSetting, std::is_void_v<Owner>);

@@ -97,6 +97,7 @@ struct ValueType {
         void (*add)(void* event, const void* listener);
         void (*remove)(void* event, const void* listener);
         void (*clear)(void* event);
+        void (*assign)(void* event, const void* from);  ///< Takes over the other's listeners.
     };
 
     ValueKind kind;

@@ -59,6 +59,7 @@ private:
     bool ReadInstance(int index, ValueRef value) const;
     bool ReadRecord(int index, ValueRef value) const;
     bool ReadList(int index, ValueRef value, Fit fit) const;
+    bool ReadEvent(int index, ValueRef value) const;
     bool ReadCallback(int index, ValueRef value) const;
     bool ReadType(int index, ValueRef value) const;
     bool ReadReference(int index, LuaValue& value) const;

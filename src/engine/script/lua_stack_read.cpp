@@ -56,7 +56,7 @@ bool LuaStack::ReadOther(int index, ValueRef value, Fit fit) const {
         case ValueKind::List: return ReadList(index, value, fit);
         case ValueKind::Optional: return TryRead(index, {type.element, type.list.insert(value.address, 0)}, fit);
         case ValueKind::Callback: return ReadCallback(index, value);
-        case ValueKind::Event: return false;
+        case ValueKind::Event: return ReadEvent(index, value);
         case ValueKind::Type: return ReadType(index, value);
         case ValueKind::ScriptTable:
         case ValueKind::ScriptFunction:
@@ -118,9 +118,18 @@ bool LuaStack::ReadRecord(int index, ValueRef value) const {
     return true;
 }
 
+/// Nil leaves the event without listeners; another event of the same kind lends it a copy of its own.
+bool LuaStack::ReadEvent(int index, ValueRef value) const {
+    if (lua_isnoneornil(state, index)) return true;
+    const ValueRef viewed = MemberViews::ViewedAt(state, index, ValueKind::Event);
+    if (viewed.type != value.type) return false;
+    value.type->event.assign(value.address, viewed.address);
+    return true;
+}
+
 bool LuaStack::ReadList(int index, ValueRef value, Fit fit) const {
     const ValueType& type = *value.type;
-    if (const ValueRef viewed = MemberViews::ListAt(state, index); viewed.type) {
+    if (const ValueRef viewed = MemberViews::ViewedAt(state, index, ValueKind::List); viewed.type) {
         if (viewed.type->element != type.element) return false;
         for (size_t i = 0; i < viewed.type->list.size(viewed.address); ++i)
             type.element->assign(type.list.insert(value.address, i), viewed.type->list.at(viewed.address, i));

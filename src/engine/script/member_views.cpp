@@ -259,9 +259,9 @@ void MemberViews::PushCopy(lua_State* state, ValueRef list) const {
     PushView(state, {.type = list.type, .copy = list.type->list.copy(list.address)}, listMetatable);
 }
 
-ValueRef MemberViews::ListAt(lua_State* state, int index) {
+ValueRef MemberViews::ViewedAt(lua_State* state, int index, ValueKind kind) {
     const View* view = UserdataAt<View>(state, index);
-    if (!view || view->type->kind != ValueKind::List) return {};
+    if (!view || view->type->kind != kind) return {};
     return {view->type, Within(view->Name(), [&] { return view->Address(); })};
 }
 

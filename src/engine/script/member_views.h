@@ -19,8 +19,8 @@ public:
     /// A view of a copy that belongs to the script.
     void PushCopy(lua_State* state, ValueRef list) const;
 
-    /// The list that the view at `index` shows; without a type when there is no such view.
-    static ValueRef ListAt(lua_State* state, int index);
+    /// The list or event that the view at `index` shows; without a type when there is no such view.
+    static ValueRef ViewedAt(lua_State* state, int index, ValueKind kind);
 
 private:
     int listMetatable, eventMetatable;

@@ -38,7 +38,8 @@ void RegisterLinks(Registry& types) {
         .Property("m_HrefInfos", &LinkImageText::m_HrefInfos, Scripts::ReadOnly)
         .Property("m_VoiceImage", &LinkImageText::m_VoiceImage)
         .Property("m_ImageLuaFunc", &LinkImageText::ImageFunc, &LinkImageText::SetImageFunc)
-        .Property("onHrefClick", &LinkImageText::onHrefClick, Scripts::ReadOnly)
+        .Property("onHrefClick", &LinkImageText::onHrefClick,
+                  [](LinkImageText& text, Event<std::string> event) { text.onHrefClick = std::move(event); })
         .Method("SetImageFunc", &LinkImageText::SetImageFunc, "luaFunc")
         .Method("PlayChatVoiceAnim", &LinkImageText::PlayChatVoiceAnim, "index", "bIsPlay")
         .Method("StopChatVoiceAnim", &LinkImageText::StopChatVoiceAnim);

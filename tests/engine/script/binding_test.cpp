@@ -97,6 +97,7 @@ TEST_F(Binding, NamesTheClassTheMemberAndWhatWasExpected) {
         {"grid.home = grid", "Grid.home: must be a Cell, got Grid"},
         {"grid.transform = nil", "test:1: Component.transform: is read-only"},
         {"grid.GetPath = nil", "Grid.GetPath: is read-only"},
+        {"grid.changed = nil", "Grid.changed: is read-only"},
         {"grid.marks = {1, 'x'}", "Grid.marks: must be a list, each element a number"},
         {"return grid.marks[0]", "Grid.marks: there is no index 0 in a list of 0"},
         {"grid.marks.Add(grid.changed, 1)", "is called with a colon"},

@@ -99,6 +99,19 @@ TEST_F(Links, VoiceIconsPlayUntilTheTextChanges) {
     EXPECT_EQ(RunLua<int>("return text.m_VoiceImage.Count"), 0);
 }
 
+TEST_F(Links, TakeOverTheListenersOfTheLinkEventThatAScriptSets) {
+    SetGlobal("text", Ref(text));
+    SetGlobal("other", Ref(AddRect("other", {0, 0, 9, 9}).AddComponent<LinkImageText>()));
+    RunLua(R"(heard = ""
+        other.onHrefClick:AddListener(function(id) heard = heard .. id end)
+        text.onHrefClick = other.onHrefClick)");
+    text.onHrefClick.Raise("a");
+    RunLua("text.onHrefClick = nil");
+    text.onHrefClick.Raise("b");
+    EXPECT_EQ(RunLua<std::string>("return heard"), "a");
+    EXPECT_FAILS(RunLua("text.onHrefClick = text.m_VoiceImage"), "LinkImageText.onHrefClick: must be an event");
+}
+
 TEST_F(Links, SurviveWhateverAnotherPlayerSends) {
     const auto flood = [](const std::string& piece) {
         std::string all;
