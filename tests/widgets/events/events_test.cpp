@@ -94,6 +94,10 @@ TEST_F(EventWidgets, ReportGesturesToCallbacks) {
         {"A.SetObjEvent(widget, 3, function(object) note(object.name) end)", "c", "Widget"},
         {"A.SetHorizontalDragEvent(widget, 0, function(by) note('by', by.x) end)", "doiou", "by(0) by(-80) by(80)"},
         {"A.SetHorizontalDragEvent(widget, 1, function(by) note('by', by.x) end)", "doiu", "by(-80)"},
+        {"A.SetHorizontalDragEvent(widget, 2, function(by) note('by', by.x) end)", "doiu", ""},
+        {"A.SetHorizontalDragEvent(widget, 0, noting('first'));"
+         "A.SetHorizontalDragEvent(widget.transform.parent.sceneObject, 0, function(by) note('second', by.x) end)",
+         "doiu", "second(0) second(-80)"},
         {"A.SetLongPressEvent(widget, noting('long'), 0.25)", "cd......u", "long"},
         {"widget:AddComponent(PointDownEvent).OnPointerDownHandle = noting('down');"
          "widget:AddComponent(PointUpEvent).OnPointerUpHandle = noting('up')",
