@@ -268,6 +268,31 @@ TEST_F(Lists, TheUpwardListsNodesAreItsCellsPlaces) {
             and held.Data.dataIndex == list.minIndex + place)"));
 }
 
+TEST_F(Lists, TheFixedGridRefreshesItsColumnsFromTheLeftmostOn) {
+    // Each page has three columns of two; the fourth column is the next page's first.
+    const auto columnsFrom = [](int first) {
+        return fmt::format("{} {} {} {} {} {} {} {}", first, first + 3, first + 1, first + 4, first + 2, first + 5,
+                           first + 6, first + 9);
+    };
+    Open("HorizitalGridLoopScrollNew", 40);
+    for (int page : {1, 3, 0}) {
+        EXPECT_EQ(RunLua<std::string>(fmt::format(R"(list:ChangeToPageImmediately({})
+            local seen, lefts = {{}}, {{}}
+            also = function(index) seen[#seen + 1] = index end
+            local reflash = list.ItemReflashHandle
+            list.ItemReflashHandle = function(cell)
+                reflash(cell); lefts[#lefts + 1] = cell.sceneObject.transform.position.x
+            end
+            list:ReflashAll()
+            list.ItemReflashHandle, also = reflash, nil
+            for place = 2, #lefts do if lefts[place] < lefts[place - 1] then return "out of order" end end
+            return table.concat(seen, " "))",
+                                                  page)),
+                  columnsFrom(page * 6))
+            << page;
+    }
+}
+
 TEST_F(Lists, AVerticalGridsRowsAreRecordsThatScriptsRead) {
     Open("VerticalGridLoopScroll", 20);
     EXPECT_EQ(RunLua<std::string>(R"(local row = list.activeItems[1]

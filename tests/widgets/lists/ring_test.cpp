@@ -105,6 +105,7 @@ TEST_F(Rings, RefuseWithTheirOwnWordsAndStayAsTheyWere) {
         {"r[0].Next = ring('abc')[1]", "must come later in its ring, or be its head"},
         {"r[1] = node('x', node('b'))", "must be a LoopLinkNode of its ring, got nil"},
         {"r.Head = nil", "needs a LoopLinkNode, got nil"},
+        {"return r.Head[0]", "LoopLinkNode has no member \"0\""},
     };
     for (const auto& [script, message] : cases) {
         RunLua("r = ring('abc')");
