@@ -14,7 +14,7 @@ void RequireNode(const CellRing::Node& node) {
 }  // namespace
 
 std::shared_ptr<CellRing> CellRing::Around(const Node& head) {
-    const auto ring = std::make_shared<CellRing>();
+    auto ring = std::make_shared<CellRing>();
     ring->SetHead(head);
     return ring;
 }
@@ -80,7 +80,7 @@ CellRing::Node CellRing::NodeAt(int place) {
     const Cell payload = GetItem(place);
     for (const std::weak_ptr<RingNode>& held : handedOut)
         if (Node node = held.lock(); node->data == payload && node->Place() == place) return node;
-    const auto node = std::make_shared<RingNode>(payload);
+    auto node = std::make_shared<RingNode>(payload);
     node->JoinRing(Self(), place);
     return node;
 }
