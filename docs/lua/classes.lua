@@ -1253,7 +1253,9 @@ LoopKind = {
 }
 
 ---@class LoopLink
+---@field Head LoopLinkNode
 ---@field New fun(): LoopLink
+---@field New fun(head?: LoopLinkNode): LoopLink
 ---@field GetLength fun(self: LoopLink): integer
 ---@field IsEmpty fun(self: LoopLink): boolean
 ---@field IsFull fun(self: LoopLink): boolean
@@ -1264,6 +1266,14 @@ LoopKind = {
 ---@field Delete fun(self: LoopLink, index: integer)
 ---@field Locate fun(self: LoopLink, value?: LoopScrollItem): integer
 LoopLink = {}
+
+---@class LoopLinkNode
+---@field Data LoopScrollItem
+---@field Next LoopLinkNode
+---@field New fun(): LoopLinkNode
+---@field New fun(data?: LoopScrollItem): LoopLinkNode
+---@field New fun(data?: LoopScrollItem, next?: LoopLinkNode): LoopLinkNode
+LoopLinkNode = {}
 
 ---@class LoopList : UIComponent
 ---@field ItemInitHandle fun(a: LoopScrollItem)

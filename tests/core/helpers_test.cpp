@@ -1,7 +1,6 @@
 #include <ctime>
 
 #include "base/scope_exit.h"
-#include "core/helpers/loop_link.h"
 #include "core/helpers/tool.h"
 #include "engine/render/camera.h"
 #include "support/test_framework.h"
@@ -80,45 +79,6 @@ TEST_F(Helpers, PassPositionsAsNumbers) {
         assert(near(0, 0, 0, LuaAssist.GetTransformPos(nil)))
         assert(near(0.6, 0, 0.8, LuaAssist.GetNormalized(3, 0, 4)) and near(0, 0, 0, LuaAssist.GetNormalized(1e-6, 0, 0)))
     )");
-}
-
-/// Follows the links, as the scroll lists do.
-std::string Walk(const LoopLink<char>& ring) {
-    std::string items(1, ring.Head()->Data);
-    for (const auto* node = ring.Head()->Next; node != ring.Head(); node = node->Next) items += node->Data;
-    return items;
-}
-
-TEST(Ring, RotatesAndNeverEmptiesThroughDelete) {
-    LoopLink<char> ring;
-    for (const char item : {'a', 'b', 'c'}) ring.Append(item);
-    ring.Delete(0);
-    ring.Append('a');
-    EXPECT_EQ(Walk(ring), "bca");
-    ring.Delete(2);
-    ring.Insert('a', 0);
-    ring.Insert('b', 3);
-    EXPECT_EQ(Walk(ring), "abcb");
-    EXPECT_EQ(ring.Locate('b'), 1);
-    EXPECT_EQ(ring.Locate('x'), -1);
-    ring.SetItem(0, {'x', &ring[2]});
-    EXPECT_EQ(Walk(ring), "xcb");
-    ring.SetHead({'z'});
-    ring.Delete(0);
-    EXPECT_EQ(Walk(ring), "z");
-}
-
-TEST(Ring, NamesEachMistake) {
-    const auto failsWith = [](const char* message) { return testing::ThrowsMessage<Error>(testing::StrEq(message)); };
-    LoopLink<char> ring;
-    EXPECT_THAT([&] { ring.Insert('a', 0); }, failsWith("数据链表为空"));
-    EXPECT_THAT([&] { ring.Delete(0); }, failsWith("链表为空，没有可清除的项"));
-    EXPECT_THAT([&] { ring[0]; }, failsWith("链表为空"));
-    EXPECT_THAT([&] { ring.GetItem(0); }, failsWith("索引超出链表长度"));
-    ring.Append('a');
-    EXPECT_THAT([&] { ring.Insert('a', 2); }, failsWith("给定索引超出链表长度"));
-    EXPECT_THAT([&] { ring.Delete(1); }, failsWith("给定索引超出链表长度"));
-    EXPECT_THAT([&] { ring[-1]; }, failsWith("索引超出链表长度"));
 }
 
 }  // namespace

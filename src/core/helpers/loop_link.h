@@ -1,7 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <memory>
+#include <span>
 #include <vector>
 
 #include "base/error.h"
@@ -15,99 +15,83 @@ struct LoopLinkErrors {
     static constexpr const char* kEmptyOnDelete = "链表为空，没有可清除的项";
     static constexpr const char* kIndexBeyond = "给定索引超出链表长度";
     static constexpr const char* kItemBeyond = "索引超出链表长度";
+    static constexpr const char* kBackToHead =
+        "LoopLink: a node's successor must come later in its ring, or be its head";
 };
 
-template <class T>
-struct LoopLinkNode {
-    T Data{};
-    LoopLinkNode* Next = nullptr;
-};
-
-/// A ring addressed by position: the head is 0, and the last node leads back to it. The ring owns its nodes; each stays
-/// where it is until it is deleted. A failure leaves the ring unchanged.
+/// A ring addressed by position: the head is 0, and the last payload leads back to it. It keeps the payloads in ring
+/// order, in a vector of its own or in one that it is lent, so that the order can be someone else's. A failure leaves
+/// the ring unchanged.
 template <class T>
 class LoopLink {
 public:
-    using Node = LoopLinkNode<T>;
+    using Items = std::vector<T>;
 
     LoopLink() = default;
-    explicit LoopLink(Node head) { SetHead(std::move(head)); }
-    LoopLink(LoopLink&&) noexcept = default;
-    LoopLink& operator=(LoopLink&&) noexcept = default;
+    explicit LoopLink(Items& lent) : lent(&lent) {}
+    LoopLink(const LoopLink&) = delete;
+    LoopLink& operator=(const LoopLink&) = delete;
 
-    /// Null for an empty ring.
-    Node* Head() const { return IsEmpty() ? nullptr : nodes.front().get(); }
+    Items& Payloads() { return lent ? *lent : own; }
+    const Items& Payloads() const { return lent ? *lent : own; }
 
-    /// Makes this the ring's only node.
-    void SetHead(Node head) {
-        Clear();
-        Append(std::move(head.Data));
-    }
-
-    bool IsEmpty() const { return nodes.empty(); }
+    bool IsEmpty() const { return Payloads().empty(); }
     bool IsFull() const { return false; }
-    int GetLength() const { return static_cast<int>(nodes.size()); }
-    void Clear() { nodes.clear(); }
+    int GetLength() const { return static_cast<int>(Payloads().size()); }
+    void Clear() { Payloads().clear(); }
 
-    Node& operator[](int index) const {
+    /// The ring becomes this one payload.
+    void SetHead(T item) { Payloads().assign(1, std::move(item)); }
+
+    /// Checks a position as reading or writing `Item` does.
+    int Place(int index) const {
         if (IsEmpty()) throw Error("{}", LoopLinkErrors::kEmpty);
-        return At(index);
+        return Within(index);
     }
 
-    T& GetItem(int index) const { return At(index).Data; }
+    const T& GetItem(int index) const { return Payloads()[Within(index)]; }
 
-    /// Gives the node at `index` the payload and the successor of `value`, which must be a node of this ring. Nodes
-    /// that the ring then no longer passes are dropped.
-    void SetItem(int index, Node value) {
-        Node& node = (*this)[index];
-        const auto after = nodes.begin() + index + 1;
-        const auto isNext = [&](const auto& candidate) { return candidate.get() == value.Next; };
-        const auto next = std::find_if(after, nodes.end(), isNext);
-        if (next == nodes.end() && value.Next != Head()) throw Error("the successor must lead back to the head");
-        node = std::move(value);
-        nodes.erase(after, next);
-    }
-
-    void Append(T item) { Add(std::move(item), GetLength()); }
+    void Append(T item) { Payloads().push_back(std::move(item)); }
 
     void Insert(T item, int index) {
         if (IsEmpty()) throw Error("{}", LoopLinkErrors::kEmptyOnInsert);
         if (index < 0 || index > GetLength()) throw Error("{}", LoopLinkErrors::kIndexBeyond);
-        Add(std::move(item), index);
+        Payloads().insert(Payloads().begin() + index, std::move(item));
     }
 
-    /// The only node stays, so that an `Insert` can always follow.
+    /// The only payload stays, so that an `Insert` can always follow.
     void Delete(int index) {
         if (IsEmpty()) throw Error("{}", LoopLinkErrors::kEmptyOnDelete);
         if (index < 0 || index >= GetLength()) throw Error("{}", LoopLinkErrors::kIndexBeyond);
-        if (GetLength() > 1) nodes.erase(nodes.begin() + index);
-        Relink();
+        if (GetLength() > 1) Payloads().erase(Payloads().begin() + index);
     }
 
     /// The first position of the value, or -1.
     int Locate(const T& value) const {
         if (IsEmpty()) throw Error("{}", LoopLinkErrors::kEmpty);
-        for (int index = 0; index < GetLength(); ++index)
-            if (nodes[index]->Data == value) return index;
-        return -1;
+        const auto found = std::ranges::find(Payloads(), value);
+        return found == Payloads().end() ? -1 : static_cast<int>(found - Payloads().begin());
+    }
+
+    /// Makes the payloads `between`, then the one at `to`, follow the one at `from`; those that no longer follow are
+    /// dropped. A successor before `from` other than the head would leave the head out of the ring, which is refused.
+    void Link(int from, std::span<const T> between, int to) {
+        Within(from);
+        Within(to);
+        if (to != 0 && to <= from) throw Error("{}", LoopLinkErrors::kBackToHead);
+        Items& items = Payloads();
+        const auto dropped = items.erase(items.begin() + from + 1, to == 0 ? items.end() : items.begin() + to);
+        items.insert(dropped, between.begin(), between.end());
     }
 
 private:
-    Node& At(int index) const {
+    int Within(int index) const {
         if (index < 0 || index >= GetLength()) throw Error("{}", LoopLinkErrors::kItemBeyond);
-        return *nodes[index];
+        return index;
     }
 
-    void Add(T item, int index) {
-        nodes.insert(nodes.begin() + index, std::make_unique<Node>(Node{std::move(item)}));
-        Relink();
-    }
-
-    void Relink() {
-        for (size_t i = 0; i < nodes.size(); ++i) nodes[i]->Next = nodes[(i + 1) % nodes.size()].get();
-    }
-
-    std::vector<std::unique_ptr<Node>> nodes;
+    Items own;
+    Items* lent = nullptr;
 };
 
 }  // namespace tamrel

@@ -88,6 +88,14 @@ public:
         return AddFunction<void>(name, callable, true, argumentNames...);
     }
 
+    /// Lets scripts index an instance with a number: `x[0]` reads through `getter(index)` and `x[0] = value` writes
+    /// through `setter(index, value)`.
+    template <class Getter, class Setter>
+    TypeBuilder& Indexer(Getter getter, Setter setter) {
+        AddFunction<T>(kIndexerName, getter, false, "index");
+        return AddFunction<T>(kIndexerName, setter, false, "index", "value");
+    }
+
     /// Lets scripts call `New`.
     template <class... Args, class... Names>
     TypeBuilder& Constructor(Names... argumentNames) {

@@ -118,6 +118,10 @@ struct AssetLoader {
     Object* (*load)(const AssetSource& source);
 };
 
+/// The name of the functions through which scripts index an instance with a number: one takes the index, the other
+/// the index and the value. They are not members that scripts name.
+inline constexpr const char* kIndexerName = "Item";
+
 /// Everything that is known about one class, record or enumeration.
 struct TypeInfo {
     enum class Kind { Object, Shared, Static, Record, Enum };

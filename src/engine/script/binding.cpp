@@ -81,19 +81,21 @@ int IsNull(lua_State* state) {
 /// Makes `__index` and `__newindex` of a class. They are Lua functions, which the compiler follows. `__index` finds
 /// the members that are values (functions and numbers) without leaving Lua, and a property's own getter with one
 /// lookup more, so that only the getter costs a call into C. `__newindex` likewise calls the setter of the property at
-/// once. What is not found is left to C functions that explain why. Each call into C is a tail call, so an error still
-/// names the script's line.
+/// once. A number as key goes to the class's indexer, if it has one. What is not found is left to C functions that
+/// explain why. Each call into C is a tail call, so an error still names the script's line.
 constexpr const char* kAccessMaker = R"(
-    local values, getters, readMember, setters, refuse = ...
+    local values, getters, readMember, setters, refuse, index = ...
     return function(self, name)
         local value = values[name]
         if value ~= nil then return value end
         local get = getters[name]
         if get then return get(self) end
+        if index and type(name) == "number" then return index(self, name) end
         return readMember(self, name)
     end, function(self, name, value)
         local set = setters[name]
         if set then return set(self, name, value) end
+        if index and type(name) == "number" then return index(self, name, value) end
         return refuse(self, name, value)
     end)";
 
@@ -131,7 +133,8 @@ void PushMetatableFor(lua_State* state, const BoundClass& bound, int accessMaker
     PushClosure(state, WithLuaEdge<GetMember>, &bound);
     pushAccessors(WithLuaEdge<SetProperty>);
     PushClosure(state, WithLuaEdge<SetMember>, &bound);
-    lua_call(state, 5, 2);
+    bound.indexer == LUA_NOREF ? lua_pushnil(state) : lua_rawgeti(state, LUA_REGISTRYINDEX, bound.indexer);
+    lua_call(state, 6, 2);
     lua_setfield(state, -3, "__newindex");
     lua_setfield(state, -2, "__index");
     lua_pushboolean(state, false);
@@ -182,7 +185,8 @@ Binding::Binding(LuaCore& core)
 void Binding::Install(const Registry& types) {
     for (const auto& type : types.All()) {
         if (type->kind == TypeInfo::Kind::Record) continue;
-        const BoundClass& bound = boundClasses.try_emplace(type.get(), *type, BindMembers(*type)).first->second;
+        BoundClass& bound = boundClasses.try_emplace(type.get(), *type, BindMembers(*type)).first->second;
+        bound.indexer = IndexerOf(*type);
         if (type->contains) MakeInstanceMetatable(bound);
         if (type->visibleToScripts) MakeClassTable(bound);
     }
@@ -209,12 +213,24 @@ std::vector<BoundClass::Member> Binding::BindMembers(const TypeInfo& type) {
     return members;
 }
 
-void Binding::PushFunction(const TypeInfo& type, const std::string& name) {
+int Binding::IndexerOf(const TypeInfo& type) {
+    for (const TypeInfo* level = &type; level; level = level->base) {
+        for (const auto& function : level->functions) {
+            if (function->name != kIndexerName || function->visibleToScripts) continue;
+            PushFunction(type, kIndexerName, false);
+            return luaL_ref(core.state, LUA_REGISTRYINDEX);
+        }
+    }
+    return LUA_NOREF;
+}
+
+void Binding::PushFunction(const TypeInfo& type, const std::string& name, bool visibleToScripts) {
     BoundFunction& bound = functions.emplace_back(BoundFunction{core});
     // Methods overload those of a base; a static function, such as a constructor, hides them.
     for (const TypeInfo* level = &type; level; level = level->base) {
         for (const auto& function : level->functions)
-            if (function->name == name && function->visibleToScripts && (level == &type || !function->isStatic))
+            if (function->name == name && function->visibleToScripts == visibleToScripts &&
+                (level == &type || !function->isStatic))
                 bound.overloads.push_back(function.get());
     }
     bound.Prepare();

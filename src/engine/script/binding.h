@@ -32,7 +32,8 @@ public:
 
 private:
     std::vector<BoundClass::Member> BindMembers(const TypeInfo& type);
-    void PushFunction(const TypeInfo& type, const std::string& name);
+    void PushFunction(const TypeInfo& type, const std::string& name, bool visibleToScripts = true);
+    int IndexerOf(const TypeInfo& type);
     void MakeInstanceMetatable(const BoundClass& bound);
     void MakeClassTable(const BoundClass& bound);
 

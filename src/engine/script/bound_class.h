@@ -30,6 +30,7 @@ public:
 
     const TypeInfo& type;
     const std::vector<Member> members;
+    int indexer = LUA_NOREF;  ///< The registry slot of what a number as key reaches, if the class has it.
 
 private:
     size_t PlaceOf(const char* name) const {

@@ -93,9 +93,12 @@ std::string Section(const TypeInfo& type) {
                             LuaType(*property->type), Notes(*property));
     }
     for (const auto& function : type.functions) {
-        if (!function->visibleToScripts || !type.visibleToScripts) continue;
-        text += fmt::format("- `{}{}{}`\n", function->isStatic ? type.name + "." : ":", function->name,
-                            Signature(*function, false));
+        if (!type.visibleToScripts) continue;
+        if (function->visibleToScripts)
+            text += fmt::format("- `{}{}{}`\n", function->isStatic ? type.name + "." : ":", function->name,
+                                Signature(*function, false));
+        else if (function->name == kIndexerName)
+            text += fmt::format("- `[]{}`\n", Signature(*function, false));
     }
     return text;
 }

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "core/helpers/loop_link.h"
+#include "widgets/lists/cell_ring.h"
 
 namespace tamrel {
 namespace {
@@ -14,10 +14,6 @@ constexpr int kRowsShownFromStart = 4;
 
 /// Where a cell that has moved to the bottom goes among its siblings.
 constexpr int kLowestSiblingIndex = 2;
-
-void RequireCell(const CellRing::Cell& item) {
-    if (!item) throw Error("LoopLink: the item must be a LoopScrollItem, got nil");
-}
 
 }  // namespace
 
@@ -133,53 +129,6 @@ void RingList::OnRingEdited() {
         for (const auto& [lane, dataIndex] : before)
             if (CellOf(*lane).dataIndex != dataIndex) Refresh(*lane);
     });
-}
-
-std::vector<std::shared_ptr<Lane>>& CellRing::Cells() const {
-    if (!ofList) return own;
-    if (!list) throw Error("LoopLink: the list that it belongs to has been destroyed");
-    return list->ring;
-}
-
-void CellRing::Edited() const {
-    if (ofList) list->OnRingEdited();
-}
-
-void CellRing::Clear() {
-    Cells().clear();
-    Edited();
-}
-
-CellRing::Cell CellRing::GetItem(int index) const {
-    if (index < 0 || index >= GetLength()) throw Error("{}", LoopLinkErrors::kItemBeyond);
-    return std::static_pointer_cast<LoopScrollItem>(Cells()[index]);
-}
-
-void CellRing::Append(Cell item) {
-    RequireCell(item);
-    Cells().push_back(std::move(item));
-    Edited();
-}
-
-void CellRing::Insert(Cell item, int index) {
-    RequireCell(item);
-    if (IsEmpty()) throw Error("{}", LoopLinkErrors::kEmptyOnInsert);
-    if (index < 0 || index > GetLength()) throw Error("{}", LoopLinkErrors::kIndexBeyond);
-    Cells().insert(Cells().begin() + index, std::move(item));
-    Edited();
-}
-
-void CellRing::Delete(int index) {
-    if (IsEmpty()) throw Error("{}", LoopLinkErrors::kEmptyOnDelete);
-    if (index < 0 || index >= GetLength()) throw Error("{}", LoopLinkErrors::kIndexBeyond);
-    if (GetLength() > 1) Cells().erase(Cells().begin() + index);
-    Edited();
-}
-
-int CellRing::Locate(const Cell& value) const {
-    if (IsEmpty()) throw Error("{}", LoopLinkErrors::kEmpty);
-    const auto found = std::ranges::find(Cells(), std::shared_ptr<Lane>(value));
-    return found == Cells().end() ? -1 : static_cast<int>(found - Cells().begin());
 }
 
 /// What a template gave for what waking measures is dropped.

@@ -70,7 +70,7 @@ public:
     /// A count written in place of `ReSetScroll`'s bounds the next scroll events, and leaves the content as it is.
     void SetDataCountOnly(int count);
 
-    /// The ring itself: the same every time, and an edit through it reorders the list's cells.
+    /// The ring itself, as scripts see it: the same every time, and an edit through it reorders the list's cells.
     const std::shared_ptr<CellRing>& ItemLink();
 
     /// Takes the cells of another ring, in its order.
@@ -98,41 +98,6 @@ public:
     VerticalLoopScrollNew() : RingList(Flow::Down) {}
 
     void ReSetScroll(int count) { Reset(count, 0, 0); }
-};
-
-/// The ring of a ring list's cells as scripts see it, with the operations and messages of `LoopLink`. A list's ring
-/// is the list's own: its order is the list's, and it refuses every use once the list has gone. One that a script
-/// makes holds cells of its own.
-class CellRing final : public Shared {
-public:
-    using Cell = std::shared_ptr<LoopScrollItem>;
-
-    CellRing() = default;
-    explicit CellRing(RingList& list) : list(&list), ofList(true) {}
-
-    int GetLength() const { return static_cast<int>(Cells().size()); }
-    bool IsEmpty() const { return Cells().empty(); }
-    bool IsFull() const { return false; }
-    void Clear();
-    Cell GetItem(int index) const;
-    void Append(Cell item);
-    void Insert(Cell item, int index);
-
-    /// The only cell stays, so that an `Insert` can always follow.
-    void Delete(int index);
-
-    /// The first place of the cell, or -1.
-    int Locate(const Cell& value) const;
-
-    /// In the ring's order.
-    std::vector<std::shared_ptr<Lane>>& Cells() const;
-
-private:
-    void Edited() const;
-
-    Ref<RingList> list;
-    bool ofList = false;
-    mutable std::vector<std::shared_ptr<Lane>> own;
 };
 
 /// Grows upwards. Its cells are the children named "template...", and a cell that moves is renamed for its data index.

@@ -1,6 +1,7 @@
 #include "widgets/lists/types.h"
 
 #include "engine/object/type_builder.h"
+#include "widgets/lists/cell_ring.h"
 #include "widgets/lists/horizontal_grid.h"
 #include "widgets/lists/list_adapters.h"
 #include "widgets/lists/loop_scroll.h"
@@ -40,8 +41,17 @@ void RegisterLanes(Registry& types) {
 
 /// What scripts know of the ring that holds a ring list's cells.
 void RegisterCellRing(Registry& types) {
+    types.Class<RingNode>("LoopLinkNode")
+        .Constructor<>()
+        .Constructor<CellRing::Cell>("data")
+        .Constructor<CellRing::Cell, CellRing::Node>("data", "next")
+        .Property("Data", &RingNode::Data, &RingNode::SetData)
+        .Property("Next", &RingNode::Next, &RingNode::SetNext);
     types.Class<CellRing>("LoopLink")
         .Constructor<>()
+        .Function("New", &CellRing::Around, "head")
+        .Property("Head", &CellRing::Head, &CellRing::SetHead)
+        .Indexer(&CellRing::Item, &CellRing::SetItem)
         .Method("GetLength", &CellRing::GetLength)
         .Method("IsEmpty", &CellRing::IsEmpty)
         .Method("IsFull", &CellRing::IsFull)

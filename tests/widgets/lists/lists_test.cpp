@@ -224,7 +224,7 @@ TEST_F(Lists, APooledListShowsOneCellMoreThanFitsAndNoneBeyondReason) {
 
 TEST_F(Lists, TheUpwardListsRingIsItsOwn) {
     Open("VerticalLoopScrollNew2", 20);
-    EXPECT_TRUE(RunLua<bool>(R"(ring = list.itemLink
+    EXPECT_TRUE(RunLua<bool>(R"(ring = list.itemLink; held = ring[1]
         local top = ring:GetItem(3); ring:Delete(3); ring:Insert(top, 0)
         return ring == list.itemLink and list.itemLink:GetItem(0) == top and top.dataIndex == 1)"));
     ExpectSound(20);
@@ -241,8 +241,56 @@ TEST_F(Lists, TheUpwardListsRingIsItsOwn) {
 
     RunLua("SceneObject.Destroy(list.sceneObject)");
     Step();
-    const auto use = [this] { RunLua("ring:GetLength()"); };
-    EXPECT_THAT(use, testing::ThrowsMessage<Error>(testing::HasSubstr("has been destroyed")));
+    for (const char* use : {"ring:GetLength()", "return ring[0]", "return held.Data", "return held.Next"}) {
+        const auto run = [this, use] { RunLua(use); };
+        EXPECT_THAT(run, testing::ThrowsMessage<Error>(testing::HasSubstr("has been destroyed"))) << use;
+    }
+}
+
+TEST_F(Lists, TheUpwardListsNodesAreItsCellsPlaces) {
+    Open("VerticalLoopScrollNew2", 20);
+    EXPECT_EQ(RunLua<std::string>(R"(ring = list.itemLink; held = ring.Head
+        local shown, at = {}, ring.Head
+        repeat shown[#shown + 1] = at.Data.dataIndex; at = at.Next until at == ring.Head
+        return table.concat(shown, " "))"),
+              "1 2 3 4");
+    EXPECT_TRUE(RunLua<bool>(R"(local first, second = ring[0].Data, ring[1].Data
+        ring[0].Data = second; ring.Head.Next.Data = first
+        return ring.Head.Data == second and second.dataIndex == 1 and second.rect.anchoredPosition.y == 127
+            and first.dataIndex == 2 and ring.Head == held)"));
+    ExpectSound(20);
+
+    Drag(kMiddle, kMiddle + Vector2(0, -300), 4);
+    Step(30, 0.05);
+    ExpectSound(20);
+    EXPECT_TRUE(RunLua<bool>(R"(local place = ring:Locate(held.Data)
+        return list.minIndex > 1 and held == ring[place] and held.Next == ring[(place + 1) % 4]
+            and held.Data.dataIndex == list.minIndex + place)"));
+}
+
+TEST_F(Lists, TheFixedGridRefreshesItsColumnsFromTheLeftmostOn) {
+    // Each page has three columns of two; the fourth column is the next page's first.
+    const auto columnsFrom = [](int first) {
+        return fmt::format("{} {} {} {} {} {} {} {}", first, first + 3, first + 1, first + 4, first + 2, first + 5,
+                           first + 6, first + 9);
+    };
+    Open("HorizitalGridLoopScrollNew", 40);
+    for (int page : {1, 3, 0}) {
+        EXPECT_EQ(RunLua<std::string>(fmt::format(R"(list:ChangeToPageImmediately({})
+            local seen, lefts = {{}}, {{}}
+            also = function(index) seen[#seen + 1] = index end
+            local reflash = list.ItemReflashHandle
+            list.ItemReflashHandle = function(cell)
+                reflash(cell); lefts[#lefts + 1] = cell.sceneObject.transform.position.x
+            end
+            list:ReflashAll()
+            list.ItemReflashHandle, also = reflash, nil
+            for place = 2, #lefts do if lefts[place] < lefts[place - 1] then return "out of order" end end
+            return table.concat(seen, " "))",
+                                                  page)),
+                  columnsFrom(page * 6))
+            << page;
+    }
 }
 
 TEST_F(Lists, AVerticalGridsRowsAreRecordsThatScriptsRead) {
