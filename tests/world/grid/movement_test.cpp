@@ -55,6 +55,42 @@ TEST_F(Movement, TakesTheSameTimeForAStepInAnyDirection) {
     EXPECT_THAT(TakeHeard(), HasSubstr("(3,3>2 0)(0,3>2 0)")) << "a knock-back keeps the facing";
 }
 
+TEST_F(Movement, SkipsTheCellThatItStandsOnAndEndsWithNoStepsLeft) {
+    RunLua(R"(
+        function hero:OnMoveEnd(left, cell) heard = heard .. " " .. left .. show(cell) .. tostring(mover.TargetGrid) end
+        mover:InsertPathPoint(2, 1)  mover:InsertPathPoint(2, 2))");
+    Walk();
+    EXPECT_EQ(TakeHeard(), "(2,2>4 02,2nil");
+}
+
+TEST_F(Movement, PlansToStopNextToItsTargetUnlessToldToReachIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"mover:SetAutoPathStep(4, 1, false)", "true 3,2"},    {"mover:SetAutoPathStep(3, 2, false)", "true 3,2"},
+        {"mover:SetAutoPathStep(4, 1, true)", "true 3,2 4,1"}, {"mover:SetAutoPathStep(2, 1, true)", "false "},
+        {"mover:SetAutoPathStep(3, 0, true)", "false "},
+    };
+    for (const auto& [order, expected] : cases) {
+        RunLua("mover:SetGrid(2, 1)");
+        EXPECT_EQ(RunLua<std::string>(fmt::format("return tostring({}) .. ' ' .. showAll(mover.path)", order)),
+                  expected)
+            << order;
+    }
+}
+
+TEST_F(Movement, AnswersFarForAbsentCellsAndKeepsItsPathForIndicesOutsideIt) {
+    RunLua("mover:OnStartMove(false)  mover:InsertPathPoint(2, 2)  mover:InsertPathPoint(2, 3)");
+    ExpectAll({
+        {"mover:RemoveGrid(2) or showAll(mover.path)", "2,2 2,3"},
+        {"mover:RemoveGrid(-1) or showAll(mover.path)", "2,2 2,3"},
+        {"mover:TileDistance(nil)", "100000"},
+        {"mover:TileDistanceEx(9, 9)", "10000"},
+        {"mover:Distance(nil) .. ' ' .. mover:Distance(-1, 0)", "10000 10000"},
+        {"mover:TileDistance(1, 2, 5, 3)", "4"},
+        {"mover:GetGridKey()", "2000001"},
+        {"mover:GetMoveEndInterval()", "0.050000000745058"},
+    });
+}
+
 TEST_F(Movement, FinishesTheStepUnderWayWhenReplannedOrStopped) {
     RunLua("mover:SetAutoPathStep(0, 1, true)");
     Step(5, 0.01);
@@ -94,6 +130,8 @@ TEST_F(Movement, AnnouncesAnAnimationOnceInUnscaledTimeAndTurnsTheModel) {
     StepSeconds(1);
     EXPECT_EQ(TakeHeard(), "Attack");
     EXPECT_NEAR(RunLua<float>("return model.localEulerAngles.y"), 90, 0.01);
+    RunLua("mover:SetTalkNPCDirector(mover.CurGrid)");
+    EXPECT_NEAR(RunLua<float>("return model.localEulerAngles.y"), 360 - 225, 0.01) << "no direction is -1";
 }
 
 }  // namespace
