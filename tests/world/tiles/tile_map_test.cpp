@@ -132,6 +132,120 @@ TEST_F(TileMaps, UnpackAWalkabilityFileToNoMoreThanTheCellsOfItsMap) {
     EXPECT_EQ(MapGrid::Instance().Length(), 20);
 }
 
+/// Writes a map of 4 x 4 cells with one object, in column 1 and row 1.
+void WriteObjectMap(int id, int picture, int frames, int frameStep, bool additive) {
+    std::vector<TileRecord> records(16);
+    TileRecord& tile = records[1 * 4 + 1];
+    tile.object.picture = picture;
+    tile.frames = frames;
+    tile.frameStep = frameStep;
+    tile.additive = additive;
+    WriteFile(fmt::format("{}/Byte/mapInfo/{}.bytes", Config::PlatformFolder(), id), TileMap::Write({4, 4}, records));
+}
+
+TEST_F(TileMaps, SortSmallStillObjectsAndPlainAnimationsUnderCharactersAndTheRestByTheirRow) {
+    WriteLocalPack(Config::PlatformFolder(), "Objects0",
+                   {{0, {Solid(95, 63, kGreen)}},
+                    {1, {Solid(96, 40, kGreen)}},
+                    {2, {Solid(40, 64, kGreen)}},
+                    {3, {Solid(10, 10, kGreen)}},
+                    {4, {Solid(10, 10, kGreen)}}});
+    // A character's part at sorting order 2, over the whole screen.
+    WriteFrameModel(Config::PlatformFolder(), "role/screen", {{"all", {{Solid(200, 150, kBlue), {-75, -62.5f}}}}});
+    RunLua("cover = SceneObject.New('cover'):AddComponent(SpriteAnimController)  cover:SetMesh('role/screen')");
+    RunLua("cover:SetSortingOrder(2)");
+    ASSERT_TRUE(StepUntil([&] { return RunLua("cover:SetAnimByName('all', 0)"), !WhereIs(kBlue).Empty(); }));
+
+    struct Case {
+        int picture, frames;
+        bool additive;
+        Color32 seen;
+    };
+    const Case cases[] = {
+        {0, 0, false, kBlue}, {1, 0, false, kGreen},       {2, 0, false, kGreen},
+        {3, 2, false, kBlue}, {3, 2, true, {0, 255, 255}},
+    };
+    for (int id = 1; const Case& c : cases) {
+        WriteObjectMap(id, c.picture, c.frames, 0, c.additive);
+        RunLua(fmt::format("BigWorld.Instance:GetSceneInfo({})", id++));
+        // The object stands on the bottom left corner of its cell's row, drawn one row down: (48, 96) from the top.
+        StepSeconds(0.5);
+        EXPECT_THAT(ScreenPixel(48 + 5, 128 - 96 + 5), IsColor(c.seen)) << c.picture << " " << c.frames;
+    }
+}
+
+TEST_F(TileMaps, StepThroughAnimationFramesAndStartAgainPastTheLast) {
+    const Color32 frames[] = {kRed, kGreen, kBlue, kWhite};
+    std::map<int, TestFrame> entries;
+    for (int i = 0; i < 4; ++i) entries[i] = {Solid(10, 10, frames[i])};
+    WriteLocalPack(Config::PlatformFolder(), "Objects0", entries);
+    for (const auto& [step, expected] : {std::pair{3, "03030"}, {0, "01230"}, {1, "01230"}, {5, "00000"}}) {
+        WriteObjectMap(step + 1, 0, 4, step, false);
+        RunLua(fmt::format("BigWorld.Instance:GetSceneInfo({})", step + 1));
+        // A frame shows the texture that has arrived by the time its turn comes.
+        ASSERT_TRUE(StepUntil([&] { return Step(1, FuGuTextureEngine::kFrameSeconds), !WhereIs(kRed).Empty(); }))
+            << step;
+        std::string seen;
+        for (int i = 0; i < 5; ++i) {
+            for (int frame = 0; frame < 4; ++frame)
+                if (!WhereIs(frames[frame]).Empty()) seen += static_cast<char>('0' + frame);
+            Step(1, FuGuTextureEngine::kFrameSeconds);
+        }
+        EXPECT_EQ(seen, expected) << step;
+    }
+}
+
+/// A map of 6 columns and 40 rows, on a screen that shows all of it, with the player on cell (0, 14).
+class TileWindows : public TestWorld {
+protected:
+    static constexpr TileMap::Size kSize{6, 40};
+
+    TileWindows() : TestWorld(kSize.width * kCellWidth, kSize.height * kCellHeight) {
+        const std::string root = Config::PlatformFolder();
+        WriteLocalPack(root, "Tiles0", {{0, {Solid(96, 64, kGrey)}}, {1, {Solid(96, 64, kRed)}}});
+        WriteLocalPack(root, "SmTiles2", {{4, {Solid(48, 32, kBlue)}}});
+        AddMapCamera();
+        MapGrid::Instance().RestMapGrid(kSize.width * kCellWidth, 1, Bytes(kSize.width * kSize.height, '\0'));
+        GameRoot::maiPlayer = SceneObject::New("player").GetTransform();
+        GameRoot::maiPlayer->SetPosition(MapGrid::Instance().GetItem(GridPoint{0, 14})->Position);
+    }
+
+    /// The ground of column 0 on every even row, of column 2 on odd rows and of column 3 (an odd one) on even rows;
+    /// small tiles on every row of column 5.
+    static void WriteMap(int id) {
+        std::vector<TileRecord> records(kSize.width * kSize.height);
+        const auto at = [&](int column, int row) -> TileRecord& { return records[column * kSize.height + row]; };
+        for (int row = 0; row < kSize.height; ++row) {
+            if (row % 2 == 0) at(0, row).ground.picture = 0, at(3, row).ground.picture = 1;
+            if (row % 2 == 1) at(2, row).ground.picture = 1;
+            at(5, row).smallTile = {4, 1};
+        }
+        WriteFile(fmt::format("{}/Byte/mapInfo/{}.bytes", Config::PlatformFolder(), id),
+                  TileMap::Write(kSize, records));
+    }
+
+    /// For each row from the top, whether the column shows the colour there.
+    static std::string RowsOf(int column, Color32 color) {
+        std::string rows;
+        for (int row = 0; row < kSize.height - 1; ++row) {
+            const int fromTheBottom = kSize.height * kCellHeight - 1 - (kCellHeight + row * kCellHeight + 16);
+            rows += ScreenPixel(column * kCellWidth + 24, fromTheBottom) == color ? '#' : '.';
+        }
+        return rows;
+    }
+};
+
+TEST_F(TileWindows, DrawTheGroundOnEvenCellsUpToTwelveRowsAwayAndSmallTilesUpToEleven) {
+    WriteMap(1);
+    RunLua("BigWorld.Instance:GetSceneInfo(1)");
+    ASSERT_TRUE(AwaitColor(kGrey) && AwaitColor(kBlue));
+    KeepPicture(ScreenPixels(), "tile_window");
+    // A ground tile covers its own row and the next one.
+    EXPECT_EQ(RowsOf(0, kGrey), "..##########################...........");
+    EXPECT_EQ(RowsOf(5, kBlue), "...#######################.............");
+    EXPECT_TRUE(WhereIs(kRed).Empty());
+}
+
 TEST(TileMapFiles, UnpackToExactlyTheRecordsThatTheirHeaderAnnounces) {
     const auto file = [](uint16_t width, uint16_t height, size_t bytes) {
         return ByteWriter().Write<uint16_t>(width).Write<uint16_t>(height).Append(PackedZeros(bytes)).Finish();
