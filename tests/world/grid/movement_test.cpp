@@ -94,6 +94,8 @@ TEST_F(Movement, AnswersFarForAbsentCellsAndKeepsItsPathForIndicesOutsideIt) {
 TEST_F(Movement, FinishesTheStepUnderWayWhenReplannedOrStopped) {
     RunLua("mover:SetAutoPathStep(0, 1, true)");
     Step(5, 0.01);
+    ExpectAll({{"mover:SetAutoPathStep(mover.NextGrid, true) or showAll(mover.path)", "1,1"}});
+    RunLua("mover:SetAutoPathStep(0, 1, true)");
     RunLua("mover:SetAutoPathStep(1, 3, true)");
     ExpectAll({{"showAll(mover.path)", "1,1 1,2 1,3"}});
     RunLua("mover:StopMove()");
@@ -129,6 +131,11 @@ TEST_F(Movement, AnnouncesAnAnimationOnceInUnscaledTimeAndTurnsTheModel) {
     EXPECT_EQ(TakeHeard(), "");
     StepSeconds(1);
     EXPECT_EQ(TakeHeard(), "Attack");
+    for (const char* cancel : {"mover:StopMove()", "mover:InsertPathPoint(2, 2)"}) {
+        RunLua(fmt::format("mover:PlayAnim(0.5, 'Attack')  {}", cancel));
+        StepSeconds(1);
+        EXPECT_THAT(TakeHeard(), testing::Not(HasSubstr("Attack"))) << cancel;
+    }
     EXPECT_NEAR(RunLua<float>("return model.localEulerAngles.y"), 90, 0.01);
     RunLua("mover:SetTalkNPCDirector(mover.CurGrid)");
     EXPECT_NEAR(RunLua<float>("return model.localEulerAngles.y"), 360 - 225, 0.01) << "no direction is -1";
