@@ -43,8 +43,11 @@ protected:
 
     void Enter(int id, const std::vector<std::string>& rows) {
         WriteMap(id, rows);
-        RunLua(fmt::format("BigWorld.Instance:GetMapGrid({0}, false, {1}, 0)  BigWorld.Instance:GetSceneInfo({0})", id,
-                           rows[0].size() * 48));
+        // Both answer nothing, even when the map loads.
+        RunLua(fmt::format(R"(
+            assert(BigWorld.Instance:GetMapGrid({0}, false, {1}, 0) == nil)
+            assert(BigWorld.Instance:GetSceneInfo({0}) == nil))",
+                           id, rows[0].size() * 48));
     }
 
     void StandOn(int x, int y) {
@@ -193,6 +196,42 @@ TEST_F(TileMaps, StepThroughAnimationFramesAndStartAgainPastTheLast) {
         }
         EXPECT_EQ(seen, expected) << step;
     }
+}
+
+TEST_F(TileMaps, LoadNothingAgainForTheCurrentMapAndOnlyPutTheRootBack) {
+    // What the load answers, and where the root is then.
+    const auto rootAfter = [this](std::string_view loading) {
+        return RunLua<std::string>(fmt::format(R"(
+            local answer = {}
+            local root = SceneObject.Find('FuGuMapRoot').transform
+            return ("%s %s %s"):format(tostring(answer), tostring(root.position), tostring(root.localScale)))",
+                                               loading));
+    };
+    EXPECT_EQ(rootAfter("BigWorld.Instance:GetSceneInfo(0)"), "nil Vector3(0, 0, -0.64) Vector3(0.02, 0.02, 0.02)");
+    Enter(1, {"....", "....", "....", "...."});
+    AwaitColor(kGrey);
+    WriteMap(1, {"....", "....", "...R", "...."});
+    RunLua("SceneObject.Find('FuGuMapRoot').transform.position = Vector3.New(5, 0, 5)");
+    EXPECT_EQ(rootAfter("BigWorld.Instance:GetSceneInfo(1)"), "nil Vector3(-1.92, 0, 0.64) Vector3(0.02, 0.02, 0.02)");
+    StepSeconds(1);
+    EXPECT_TRUE(WhereIs(kRed).Empty());
+    EXPECT_FALSE(WhereIs(kGrey).Empty());
+}
+
+TEST_F(TileMaps, CutTheWindowAtTheEdgeOfTheMap) {
+    std::vector<TileRecord> records(20 * 2);
+    for (int column = 0; column < 20; ++column) records[column * 2].smallTile = {4, 1};
+    WriteFile(Config::PlatformFolder() + "/Byte/mapInfo/5.bytes", TileMap::Write({20, 2}, records));
+    MapGrid::Instance().RestMapGrid(20 * kCellWidth, 5, Bytes(40, '\0'));
+    GameRoot::maiPlayer = SceneObject::New("player").GetTransform();
+    GameRoot::maiPlayer->SetPosition(MapGrid::Instance().GetItem(GridPoint{0, 0})->Position);
+    camera.GetTransform().SetPosition(MapGrid::Instance().GetItem(GridPoint{14, 1})->Position + Vector3(0, 10, 0));
+    RunLua("BigWorld.Instance:GetSceneInfo(5)");
+    ASSERT_TRUE(AwaitColor(kBlue));
+    std::string columns;
+    for (int column = 13; column <= 15; ++column)
+        columns += ScreenPixel(96 + (column - 14) * kCellWidth, 64) == kBlue ? '#' : '.';
+    EXPECT_EQ(columns, "##.");
 }
 
 /// A map of 6 columns and 40 rows, on a screen that shows all of it, with the player on cell (0, 14).
