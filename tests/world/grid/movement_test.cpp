@@ -125,6 +125,23 @@ TEST_F(Movement, HandsScriptsThePathItselfAndSurvivesWhatTheyDo) {
     ExpectAll({{"IsNull(mover)", "true"}});
 }
 
+TEST_F(Movement, WalksNowhereWithoutAListUntilItIsGivenACell) {
+    RunLua("kept = mover.path  kept:Add(at(2, 2))  mover.path = nil");
+    Step(3, 0.1);
+    ExpectAll({{"mover.path", "nil"},
+               {"mover.PathCount", "0"},
+               {"mover:MoveToNext() or mover:StopMove() or mover:ResetPath() or mover.path", "nil"},
+               {"kept.Count", "1"}});
+    EXPECT_EQ(TakeHeard(), "");
+    RunLua("mover:InsertPathPoint(2, 2)");
+    Walk();
+    ExpectAll({{"mover.path ~= nil and mover.path ~= kept", "true"}, {"show(mover.CurGrid)", "2,2"}});
+    RunLua("mover.path = {at(2, 1)}");
+    Walk();
+    ExpectAll({{"show(mover.CurGrid)", "2,1"}});
+    EXPECT_EQ(TakeHeard(), "(2,2>4 0)(2,1>0 0)");
+}
+
 TEST_F(Movement, AnnouncesAnAnimationOnceInUnscaledTimeAndTurnsTheModel) {
     RunLua("Time.scale = 0  mover:PlayAnim(0.5, 'Attack')  mover:SetTalkNPCDirector(at(1, 1))");
     StepSeconds(0.45);
