@@ -33,7 +33,7 @@ std::optional<Cells> MoveControllerClass::PathList() const {
     return hasList ? std::optional(path) : std::nullopt;
 }
 
-void MoveControllerClass::SetPathList(std::optional<Cells> list) {
+void MoveControllerClass::SetPathList(const std::optional<Cells>& list) {
     hasList = list.has_value();
     path = list.value_or(Cells());
 }

@@ -20,7 +20,7 @@ public:
     /// Scripts may take the list away; the controller then has nothing to walk, and the next cell that it is given
     /// starts a list of its own.
     std::optional<Cells> PathList() const;
-    void SetPathList(std::optional<Cells> list);
+    void SetPathList(const std::optional<Cells>& list);
     void InsertPathPoint(Cell cell);
 
     Cell CurGrid;     ///< Where the entity stands, or what it is leaving.
