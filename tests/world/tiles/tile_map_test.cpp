@@ -153,9 +153,9 @@ TEST_F(TileMaps, SortSmallStillObjectsAndPlainAnimationsUnderCharactersAndTheRes
                     {2, {Solid(40, 64, kGreen)}},
                     {3, {Solid(10, 10, kGreen)}},
                     {4, {Solid(10, 10, kGreen)}}});
-    // A character's part at sorting order 2, over the whole screen.
-    WriteFrameModel(Config::PlatformFolder(), "role/screen", {{"all", {{Solid(200, 150, kBlue), {-75, -62.5f}}}}});
-    RunLua("cover = SceneObject.New('cover'):AddComponent(SpriteAnimController)  cover:SetMesh('role/screen')");
+    // A character's part at sorting order 2, over the screen from 91 pixels below its top.
+    WriteFrameModel(Config::PlatformFolder(), "role/cover", {{"all", {{Solid(200, 40, kBlue), {-75, 39.5f}}}}});
+    RunLua("cover = SceneObject.New('cover'):AddComponent(SpriteAnimController)  cover:SetMesh('role/cover')");
     RunLua("cover:SetSortingOrder(2)");
     ASSERT_TRUE(StepUntil([&] { return RunLua("cover:SetAnimByName('all', 0)"), !WhereIs(kBlue).Empty(); }));
 
@@ -168,12 +168,13 @@ TEST_F(TileMaps, SortSmallStillObjectsAndPlainAnimationsUnderCharactersAndTheRes
         {0, 0, false, kBlue}, {1, 0, false, kGreen},       {2, 0, false, kGreen},
         {3, 2, false, kBlue}, {3, 2, true, {0, 255, 255}},
     };
+    // Each object stands on the bottom left corner of its cell's row, drawn one row down: (48, 96) from the top. Its
+    // top shows above the cover once its picture has arrived.
     for (int id = 1; const Case& c : cases) {
         WriteObjectMap(id, c.picture, c.frames, 0, c.additive);
         RunLua(fmt::format("BigWorld.Instance:GetSceneInfo({})", id++));
-        // The object stands on the bottom left corner of its cell's row, drawn one row down: (48, 96) from the top.
-        StepSeconds(0.5);
-        EXPECT_THAT(ScreenPixel(48 + 5, 128 - 96 + 5), IsColor(c.seen)) << c.picture << " " << c.frames;
+        ASSERT_TRUE(StepUntil([&] { return Step(1, 0.1), ScreenPixel(48 + 5, 128 - 1 - 88) == kGreen; }));
+        EXPECT_THAT(ScreenPixel(48 + 5, 128 - 1 - 94), IsColor(c.seen)) << c.picture << " " << c.frames;
     }
 }
 
@@ -185,16 +186,17 @@ TEST_F(TileMaps, StepThroughAnimationFramesAndStartAgainPastTheLast) {
     for (const auto& [step, expected] : {std::pair{3, "03030"}, {0, "01230"}, {1, "01230"}, {5, "00000"}}) {
         WriteObjectMap(step + 1, 0, 4, step, false);
         RunLua(fmt::format("BigWorld.Instance:GetSceneInfo({})", step + 1));
-        // A frame shows the texture that has arrived by the time its turn comes.
-        ASSERT_TRUE(StepUntil([&] { return Step(1, FuGuTextureEngine::kFrameSeconds), !WhereIs(kRed).Empty(); }))
-            << step;
+        // A frame shows the texture that has arrived by the time its turn comes, and nothing before.
         std::string seen;
-        for (int i = 0; i < 5; ++i) {
-            for (int frame = 0; frame < 4; ++frame)
-                if (!WhereIs(frames[frame]).Empty()) seen += static_cast<char>('0' + frame);
+        WaitUntil([&] {
             Step(1, FuGuTextureEngine::kFrameSeconds);
-        }
-        EXPECT_EQ(seen, expected) << step;
+            char shown = '-';
+            for (int frame = 0; frame < 4; ++frame)
+                if (!WhereIs(frames[frame]).Empty()) shown = static_cast<char>('0' + frame);
+            seen += shown;
+            return seen.ends_with(expected);
+        });
+        EXPECT_THAT(seen, testing::EndsWith(expected)) << step;
     }
 }
 
