@@ -96,5 +96,25 @@ TEST_F(WorldRestart, TellsTheGameHowItCameBackKeepsItsSwitchesAndLogsOutOnlyOnTh
     EXPECT_THAT(loggedOut, ElementsAre(true, false));
 }
 
+TEST_F(WorldRestart, GoesOnOnceWhenTheScriptsAskAgainOrFailInTheirOwnRestart) {
+    WriteScript("Mgr/GameApp", R"(
+        GameApp = {}
+        function GameApp:new() return setmetatable({}, { __index = self }) end
+        function GameApp:StartUp() print("heard StartUp " .. BigWorld.EnterType) end
+        function GameApp:RestartGame()
+            print("heard RestartGame")
+            BigWorld.Instance:RestartSelectRole()
+            error("the game's own restart failed")
+        end)");
+    const ScopeExit restore([] { BigWorld::EnterType = BigWorld::kFirstStart; });
+    RunGame();
+    MyLuaClient::Machine().Load("BigWorld.Instance:RestartGame()", "test").Call();
+    EXPECT_TRUE(BigWorld::ResetValue);
+    StepUntilLogged("heard StartUp", 2);
+    EXPECT_LOGGED("the game's own restart failed");
+    EXPECT_THAT(LogEntriesWith("heard"),
+                ElementsAre(HasSubstr("StartUp 0"), HasSubstr("RestartGame"), HasSubstr("StartUp 1")));
+}
+
 }  // namespace
 }  // namespace tamrel

@@ -29,6 +29,20 @@ void MoveControllerClass::SetMoveSpeed(float normal, float knocked) {
     KonckedSpeed = knocked;
 }
 
+std::optional<Cells> MoveControllerClass::PathList() const {
+    return hasList ? std::optional(path) : std::nullopt;
+}
+
+void MoveControllerClass::SetPathList(const std::optional<Cells>& list) {
+    hasList = list.has_value();
+    path = list.value_or(Cells());
+}
+
+void MoveControllerClass::InsertPathPoint(Cell cell) {
+    hasList = true;
+    path->push_back(std::move(cell));
+}
+
 void MoveControllerClass::SetGrid(int x, int y) {
     CurGrid = MapGrid::Instance().GetItem(GridPoint{x, y});
     if (!CurGrid) return;
@@ -137,14 +151,14 @@ void MoveControllerClass::RemoveGrid(int index) {
 
 void MoveControllerClass::MoveingInsertPosition(Cell cell) {
     KeepFirstStep();
-    path->push_back(std::move(cell));
+    InsertPathPoint(std::move(cell));
 }
 
 bool MoveControllerClass::SetOnNextStepPath(const Cell& next) {
     if (!next || !CurGrid || SamePlace(next, CurGrid) || (!path->empty() && SamePlace(next, path->front())))
         return false;
     NextDirection = Between(*CurGrid, *next);
-    path->push_back(next);
+    InsertPathPoint(next);
     return true;
 }
 
@@ -162,9 +176,10 @@ bool MoveControllerClass::SetAutoPathStep(const Cell& target, bool overlap) {
     const bool stepWasPending = !path->empty();
     path->clear();
     if (SamePlace(target, NextGrid)) {
-        if (stepWasPending || !SamePlace(CurGrid, NextGrid)) path->push_back(NextGrid);
+        if (stepWasPending || !SamePlace(CurGrid, NextGrid)) InsertPathPoint(NextGrid);
         return false;
     }
+    hasList = true;
     if (!Map::Instance().GetPath(*NextGrid, *target, path)) return false;
     if (!stepWasPending) RemoveGrid(0);
     if (!overlap && path->size() >= 2) path->pop_back();
@@ -180,7 +195,7 @@ void MoveControllerClass::JoyMoveEvent(int dir) {
 bool MoveControllerClass::TryStep(int direction) {
     Cell next = MapGrid::Instance().GetNext(static_cast<Direction>(direction), CurGrid);
     if (!next || !next->IsWalkable()) return false;
-    path->push_back(std::move(next));
+    InsertPathPoint(std::move(next));
     return true;
 }
 
@@ -200,7 +215,7 @@ bool MoveControllerClass::Dash(GridPoint to, bool knockedBack) {
     IsKnocked = knockedBack;
     IsKnocking = !knockedBack;
     isCanEnterMove = true;
-    path->push_back(std::move(cell));
+    InsertPathPoint(std::move(cell));
     return true;
 }
 

@@ -17,6 +17,12 @@ public:
     /// The cells still to walk. The first is the target of the step under way, and stays until that step ends.
     Cells path;
 
+    /// Scripts may take the list away; the controller then has nothing to walk, and the next cell that it is given
+    /// starts a list of its own.
+    std::optional<Cells> PathList() const;
+    void SetPathList(const std::optional<Cells>& list);
+    void InsertPathPoint(Cell cell);
+
     Cell CurGrid;     ///< Where the entity stands, or what it is leaving.
     Cell NextGrid;    ///< Where the step leads; `CurGrid` when standing.
     Cell TargetGrid;  ///< The destination of the last planned path.
@@ -78,6 +84,7 @@ private:
     bool Dash(GridPoint to, bool knockedBack);
 
     LuaTable self;
+    bool hasList = true;
     Ref<Transform> FBXModelNode;
     bool IsMoveing = false;
     float NormalSpeed = 0, KonckedSpeed = 0;

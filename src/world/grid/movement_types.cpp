@@ -27,7 +27,7 @@ float DistanceTo(Mover& mover, const Cell& target) {
 }
 
 void InsertIfThere(Mover& mover, int x, int y) {
-    if (Cell cell = At(x, y)) mover.path->push_back(std::move(cell));
+    if (Cell cell = At(x, y)) mover.InsertPathPoint(std::move(cell));
 }
 
 void PlaceMarker(Mover& mover, float scaleX, float scaleY, int miniMapTH, float brinkW, float brinkH, int x, int y,
@@ -37,7 +37,7 @@ void PlaceMarker(Mover& mover, float scaleX, float scaleY, int miniMapTH, float 
 }
 
 void AddState(TypeBuilder<Mover> builder) {
-    builder.Property("path", &Mover::path)
+    builder.Property("path", &Mover::PathList, &Mover::SetPathList)
         .Property("PathCount", [](Mover& mover) { return mover.path->size(); })
         .Property("CurGrid", &Mover::CurGrid)
         .Property("NextGrid", &Mover::NextGrid)
@@ -66,7 +66,7 @@ void AddState(TypeBuilder<Mover> builder) {
 void AddPathEditing(TypeBuilder<Mover> builder) {
     builder
         .Method(
-            "InsertPathPoint", [](Mover& mover, const Cell& cell) { mover.path->push_back(cell); }, "cell")
+            "InsertPathPoint", [](Mover& mover, const Cell& cell) { mover.InsertPathPoint(cell); }, "cell")
         .Method("InsertPathPoint", &InsertIfThere, "x", "y")
         .Method("ResetPath", [](Mover& mover) { mover.path->clear(); })
         .Method("RemoveGrid", &Mover::RemoveGrid, "index")

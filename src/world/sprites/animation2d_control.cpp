@@ -64,8 +64,14 @@ void Animation2dControl::ShowNewFrame() {
     lastAnimIndex = curAnimIndex;
     const int count = mainSprite->GetAnimCount(curAnimName);
     if (count == SpriteAnimController::kNoAnimation) return;
-    if (curAnimIndex >= count && isLoopAnim) curAnimIndex = lastAnimIndex = 0;
-    curAnimIndex = std::min(curAnimIndex, count - 1);
+    // A loop starts again from the first frame even when the animation has none. A held last frame leaves
+    // `lastAnimIndex` past the end, so that the frame is shown again at the next step.
+    if (curAnimIndex >= count) {
+        if (isLoopAnim)
+            curAnimIndex = lastAnimIndex = 0;
+        else
+            curAnimIndex = count - 1;
+    }
     SetAnimByName(curAnimName, curAnimIndex);
 }
 

@@ -62,7 +62,7 @@ void SpriteAnimController::SetAnimByName(std::string_view name, int frame) {
     if (curAnimName != name) curAnimName = name;
     ModelItemData* item = modelData && modelData->finish ? modelData->GetAnimByIndex(curAnimName, frame) : nullptr;
     Texture* texture = item ? item->GetTexture2D(IsEffect()) : nullptr;
-    if (!texture || !meshFilter) return;
+    if (!texture) return;
 
     const Vector2 size = texture->Size();
     const Vector2 lowerLeft = kCornerOffset + Vector2(item->offsetX, -item->offsetY - size.y);
@@ -70,11 +70,13 @@ void SpriteAnimController::SetAnimByName(std::string_view name, int frame) {
         const Vector2 origin = lowerLeft * kPixelSize + Vector2(offsetPosition.x, offsetPosition.z);
         return Rect::Between(origin + pixels.Min() * kPixelSize, origin + pixels.Max() * kPixelSize);
     };
+    // The corners are worked out for scripts also when there is nothing to draw them on.
+    const auto corners = GroundCorners(placed({0, 0, size.x, size.y}));
+    vector3s.assign(corners.begin(), corners.end());
+    if (!meshFilter) return;
     // Only the part that shows is drawn: the rest of the frame is clear, and would leave the same pixels.
     const Rect shown = item->VisiblePart(size);
     SetGroundQuad(meshFilter->OwnMesh(), placed(shown), Rect::Between(shown.Min() / size, shown.Max() / size));
-    const auto corners = GroundCorners(placed({0, 0, size.x, size.y}));
-    vector3s.assign(corners.begin(), corners.end());
     if (_mat) _mat->SetTexture(ShaderName::MainTexture(), texture);
 }
 

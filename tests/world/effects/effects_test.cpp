@@ -4,6 +4,8 @@
 #include "formats/bundle_file.h"
 #include "support/logged.h"
 #include "world/effects/shader_feeds.h"
+#include "world/effects/sorting_tools.h"
+#include "world/effects/timing_tools.h"
 #include "world/effects/tr_sprite_render_component.h"
 
 namespace tamrel {
@@ -113,6 +115,70 @@ TEST_F(Effects, DelayAndRepeatParticles) {
     }
     EXPECT_EQ(emitting, "...*....****");
     EXPECT_EQ(sparks.GetRenderer().sorting.order, 7);
+}
+
+TEST_F(Effects, RestartTheirObjectSoManyTimesAndThenNoMore) {
+    for (const auto& [settings, restarts] : {std::pair{"{}", 10}, {R"({"loopTimes": 0})", 0}}) {
+        SceneObject& object = Spawn(fmt::format(R"({{"components": {{"EffectLoopTools": {}}},
+            "children": [{{"name": "Sparks", "components": {{"ParticleSystem": {{"loop": false, "duration": 0.5}}}}}}]}})",
+                                                settings));
+        const ParticleSystem& sparks = *object.GetComponentInChildren<ParticleSystem>();
+        int starts = 0;
+        for (bool was = true; CurrentFrame().time < 20; Step(1, 0.1)) {
+            if (sparks.IsEmitting() && !was) ++starts;
+            was = sparks.IsEmitting();
+        }
+        EXPECT_EQ(starts, restarts) << settings;
+        Destroy(&object);
+    }
+}
+
+TEST_F(Effects, HoldTheirParticlesBackAgainWhenEnabledAgainBeforeTheyStarted) {
+    const SceneObject& object = Spawn(R"({"components": {
+        "ParticleDelay": {"m_ParticleSystems": ["Sparks"], "m_delayTime": 2}},
+        "children": [{"name": "Sparks", "components": {"ParticleSystem": {}}}]})");
+    const ParticleSystem& sparks = *object.GetComponentInChildren<ParticleSystem>();
+    auto& delay = *object.GetComponent<ParticleDelay>();
+    Step(10, 0.1);
+    delay.SetEnabled(false);
+    Step(30, 0.1);
+    EXPECT_FALSE(sparks.IsEmitting());
+    delay.SetEnabled(true);
+    Step(19, 0.1);
+    EXPECT_FALSE(sparks.IsEmitting());
+    Step(2, 0.1);
+    EXPECT_TRUE(sparks.IsEmitting());
+}
+
+TEST_F(Effects, LeaveALineAloneWithoutItsFarEndOrASecondPoint) {
+    for (const char* components : {R"("LineRenderer": {"points": [[0, 0, 0]]}, "DrawLineMgr": {"p1": "Far"})",
+                                   R"("LineRenderer": {"points": [[0, 0, 0], [0, 0, 0]]}, "DrawLineMgr": {})"}) {
+        const SceneObject& object = Spawn(fmt::format(R"({{"components": {{
+            "Transform": {{"localPosition": [1, 2, 3]}}, {}}},
+            "children": [{{"name": "Far", "components": {{"Transform": {{"localPosition": [0, 5, 0]}}}}}}]}})",
+                                                      components));
+        Step(2, 0.1);
+        for (const Vector3& point : object.GetComponent<LineRenderer>()->points)
+            EXPECT_EQ(point, Vector3()) << components;
+    }
+}
+
+TEST_F(Effects, SwingOverWhatTheyDrift) {
+    const SceneObject& object = Spawn(R"({"components": {
+        "MotionTransform": {"moveSpeed": [3, 0, 0], "sinRange": [0, 0, 2], "frequency": 1}}})");
+    Step(7, 0.1);
+    const Vector3 expected(0, 0, 2 * std::sin(static_cast<float>(CurrentFrame().time)));
+    EXPECT_LT(glm::distance(object.GetTransform().LocalPosition(), expected), 1e-5);
+}
+
+TEST_F(Effects, SortTheRenderersThatAreStillThere) {
+    const SceneObject& object = Spawn(R"({"components": {"PartucleSortLayer": {"renderers": ["A", "B"]}},
+        "children": [{"name": "A", "components": {"MeshRenderer": {}}}, {"name": "B", "components": {"MeshRenderer": {}}}]})");
+    SetGlobal("layer", object.GetComponent<PartucleSortLayer>());
+    RunLua("SceneObject.Destroy(layer.renderers[0].sceneObject)");
+    Step();
+    RunLua("layer:SetSortingOrder(9)");
+    EXPECT_EQ(object.GetTransform().Find("B")->Owner().GetComponent<MeshRenderer>()->sorting.order, 9);
 }
 
 TEST_F(Effects, MoveAlongTheirOwnAxesAndKeepALineStretched) {

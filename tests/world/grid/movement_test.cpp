@@ -55,9 +55,47 @@ TEST_F(Movement, TakesTheSameTimeForAStepInAnyDirection) {
     EXPECT_THAT(TakeHeard(), HasSubstr("(3,3>2 0)(0,3>2 0)")) << "a knock-back keeps the facing";
 }
 
+TEST_F(Movement, SkipsTheCellThatItStandsOnAndEndsWithNoStepsLeft) {
+    RunLua(R"(
+        function hero:OnMoveEnd(left, cell) heard = heard .. " " .. left .. show(cell) .. tostring(mover.TargetGrid) end
+        mover:InsertPathPoint(2, 1)  mover:InsertPathPoint(2, 2))");
+    Walk();
+    EXPECT_EQ(TakeHeard(), "(2,2>4 02,2nil");
+}
+
+TEST_F(Movement, PlansToStopNextToItsTargetUnlessToldToReachIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"mover:SetAutoPathStep(4, 1, false)", "true 3,2"},    {"mover:SetAutoPathStep(3, 2, false)", "true 3,2"},
+        {"mover:SetAutoPathStep(4, 1, true)", "true 3,2 4,1"}, {"mover:SetAutoPathStep(2, 1, true)", "false "},
+        {"mover:SetAutoPathStep(3, 0, true)", "false "},
+    };
+    for (const auto& [order, expected] : cases) {
+        RunLua("mover:SetGrid(2, 1)");
+        EXPECT_EQ(RunLua<std::string>(fmt::format("return tostring({}) .. ' ' .. showAll(mover.path)", order)),
+                  expected)
+            << order;
+    }
+}
+
+TEST_F(Movement, AnswersFarForAbsentCellsAndKeepsItsPathForIndicesOutsideIt) {
+    RunLua("mover:OnStartMove(false)  mover:InsertPathPoint(2, 2)  mover:InsertPathPoint(2, 3)");
+    ExpectAll({
+        {"mover:RemoveGrid(2) or showAll(mover.path)", "2,2 2,3"},
+        {"mover:RemoveGrid(-1) or showAll(mover.path)", "2,2 2,3"},
+        {"mover:TileDistance(nil)", "100000"},
+        {"mover:TileDistanceEx(9, 9)", "10000"},
+        {"mover:Distance(nil) .. ' ' .. mover:Distance(-1, 0)", "10000 10000"},
+        {"mover:TileDistance(1, 2, 5, 3)", "4"},
+        {"mover:GetGridKey()", "2000001"},
+        {"mover:GetMoveEndInterval()", "0.050000000745058"},
+    });
+}
+
 TEST_F(Movement, FinishesTheStepUnderWayWhenReplannedOrStopped) {
     RunLua("mover:SetAutoPathStep(0, 1, true)");
     Step(5, 0.01);
+    ExpectAll({{"mover:SetAutoPathStep(mover.NextGrid, true) or showAll(mover.path)", "1,1"}});
+    RunLua("mover:SetAutoPathStep(0, 1, true)");
     RunLua("mover:SetAutoPathStep(1, 3, true)");
     ExpectAll({{"showAll(mover.path)", "1,1 1,2 1,3"}});
     RunLua("mover:StopMove()");
@@ -87,13 +125,37 @@ TEST_F(Movement, HandsScriptsThePathItselfAndSurvivesWhatTheyDo) {
     ExpectAll({{"IsNull(mover)", "true"}});
 }
 
+TEST_F(Movement, WalksNowhereWithoutAListUntilItIsGivenACell) {
+    RunLua("kept = mover.path  kept:Add(at(2, 2))  mover.path = nil");
+    Step(3, 0.1);
+    ExpectAll({{"mover.path", "nil"},
+               {"mover.PathCount", "0"},
+               {"mover:MoveToNext() or mover:StopMove() or mover:ResetPath() or mover.path", "nil"},
+               {"kept.Count", "1"}});
+    EXPECT_EQ(TakeHeard(), "");
+    RunLua("mover:InsertPathPoint(2, 2)");
+    Walk();
+    ExpectAll({{"mover.path ~= nil and mover.path ~= kept", "true"}, {"show(mover.CurGrid)", "2,2"}});
+    RunLua("mover.path = {at(2, 1)}");
+    Walk();
+    ExpectAll({{"show(mover.CurGrid)", "2,1"}});
+    EXPECT_EQ(TakeHeard(), "(2,2>4 0)(2,1>0 0)");
+}
+
 TEST_F(Movement, AnnouncesAnAnimationOnceInUnscaledTimeAndTurnsTheModel) {
     RunLua("Time.scale = 0  mover:PlayAnim(0.5, 'Attack')  mover:SetTalkNPCDirector(at(1, 1))");
     StepSeconds(0.45);
     EXPECT_EQ(TakeHeard(), "");
     StepSeconds(1);
     EXPECT_EQ(TakeHeard(), "Attack");
+    for (const char* cancel : {"mover:StopMove()", "mover:InsertPathPoint(2, 2)"}) {
+        RunLua(fmt::format("mover:PlayAnim(0.5, 'Attack')  {}", cancel));
+        StepSeconds(1);
+        EXPECT_THAT(TakeHeard(), testing::Not(HasSubstr("Attack"))) << cancel;
+    }
     EXPECT_NEAR(RunLua<float>("return model.localEulerAngles.y"), 90, 0.01);
+    RunLua("mover:SetTalkNPCDirector(mover.CurGrid)");
+    EXPECT_NEAR(RunLua<float>("return model.localEulerAngles.y"), 360 - 225, 0.01) << "no direction is -1";
 }
 
 }  // namespace

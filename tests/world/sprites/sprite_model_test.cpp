@@ -89,6 +89,39 @@ TEST_F(SpriteFigures, TellTheirTableOfEachRealChangeOfModel) {
     EXPECT_THAT(ScreenPixel(96, 64), IsColor(kBlack));
 }
 
+TEST_F(SpriteFigures, WorkOutTheCornersOfAFrameFromItsOffsetsAlsoWithNothingToDrawThemOn) {
+    WriteFrameModel(Config::PlatformFolder(), "role/box", {{"box", {{Solid(100, 50, kWhite), {10, 20}}}}});
+    RunLua("part = SceneObject.New('box'):AddComponent(SpriteAnimController)  part:SetMesh('role/box')");
+    const auto corners = [this] {
+        return RunLua<std::string>(R"lua(
+            local corners = {}
+            for i = 0, 3 do
+                local v = SpriteAnimController.vector3s[i]
+                corners[#corners + 1] = ("(%.2f, %.2f, %.2f)"):format(v.x, v.y, v.z)
+            end
+            return table.concat(corners, " "))lua");
+    };
+    // Until its texture has arrived, a frame has the size of the black one.
+    StepUntil([&] { return RunLua("part:SetAnimByName('box', 0)"), corners().starts_with("(-0.30, 0.00, -1.15)"); });
+    EXPECT_EQ(corners(), "(-0.30, 0.00, -1.15) (-0.30, 0.00, -0.15) (1.70, 0.00, -1.15) (1.70, 0.00, -0.15)");
+
+    RunLua("part:SetNodeOffset()");
+    EXPECT_THAT(corners(), testing::StartsWith("(-0.30, 0.00, -1.15)")) << "until the next change of frame";
+    RunLua("part.meshFilter = nil  part:SetAnimByName('box', 0)");
+    EXPECT_EQ(corners(), "(1.20, 0.00, 0.10) (1.20, 0.00, 1.10) (3.20, 0.00, 0.10) (3.20, 0.00, 1.10)");
+}
+
+TEST_F(SpriteFigures, LoopAnAnimationWithoutFramesBackToTheFirstAndHoldOneBeforeIt) {
+    WriteFrameModel(Config::PlatformFolder(), "role/hero", {{"walk", {}}});
+    StepUntil([&] { return RunLua<int>("return body:GetAnimCount('walk', 0)") == 0; });
+    for (const auto& [loop, index] : {std::pair{"true", 0}, {"false", -1}}) {
+        RunLua(fmt::format("figure:ChangeAnimation('walk', 1, {})", loop));
+        Step(1, 0.11);
+        Step(1, 0);
+        EXPECT_EQ(RunLua<int>("return figure.curAnimIndex"), index) << loop;
+    }
+}
+
 // A soft red blob on clear pixels that still have a colour, which only their alpha hides.
 Picture SoftBlob() {
     Picture blob(40, 50, {0, 200, 0, 0});

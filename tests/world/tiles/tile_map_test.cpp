@@ -43,8 +43,11 @@ protected:
 
     void Enter(int id, const std::vector<std::string>& rows) {
         WriteMap(id, rows);
-        RunLua(fmt::format("BigWorld.Instance:GetMapGrid({0}, false, {1}, 0)  BigWorld.Instance:GetSceneInfo({0})", id,
-                           rows[0].size() * 48));
+        // Both answer nothing, even when the map loads.
+        RunLua(fmt::format(R"(
+            assert(BigWorld.Instance:GetMapGrid({0}, false, {1}, 0) == nil)
+            assert(BigWorld.Instance:GetSceneInfo({0}) == nil))",
+                           id, rows[0].size() * 48));
     }
 
     void StandOn(int x, int y) {
@@ -130,6 +133,158 @@ TEST_F(TileMaps, UnpackAWalkabilityFileToNoMoreThanTheCellsOfItsMap) {
         EXPECT_LT(peak, 4 << 20);
     }
     EXPECT_EQ(MapGrid::Instance().Length(), 20);
+}
+
+/// Writes a map of 4 x 4 cells with one object, in column 1 and row 1.
+void WriteObjectMap(int id, int picture, int frames, int frameStep, bool additive) {
+    std::vector<TileRecord> records(16);
+    TileRecord& tile = records[1 * 4 + 1];
+    tile.object.picture = picture;
+    tile.frames = frames;
+    tile.frameStep = frameStep;
+    tile.additive = additive;
+    WriteFile(fmt::format("{}/Byte/mapInfo/{}.bytes", Config::PlatformFolder(), id), TileMap::Write({4, 4}, records));
+}
+
+TEST_F(TileMaps, SortSmallStillObjectsAndPlainAnimationsUnderCharactersAndTheRestByTheirRow) {
+    WriteLocalPack(Config::PlatformFolder(), "Objects0",
+                   {{0, {Solid(95, 63, kGreen)}},
+                    {1, {Solid(96, 40, kGreen)}},
+                    {2, {Solid(40, 64, kGreen)}},
+                    {3, {Solid(10, 10, kGreen)}},
+                    {4, {Solid(10, 10, kGreen)}}});
+    // A character's part at sorting order 2, over the screen from 91 pixels below its top.
+    WriteFrameModel(Config::PlatformFolder(), "role/cover", {{"all", {{Solid(200, 40, kBlue), {-75, 39.5f}}}}});
+    RunLua("cover = SceneObject.New('cover'):AddComponent(SpriteAnimController)  cover:SetMesh('role/cover')");
+    RunLua("cover:SetSortingOrder(2)");
+    ASSERT_TRUE(StepUntil([&] { return RunLua("cover:SetAnimByName('all', 0)"), !WhereIs(kBlue).Empty(); }));
+
+    struct Case {
+        int picture, frames;
+        bool additive;
+        Color32 seen;
+    };
+    const Case cases[] = {
+        {0, 0, false, kBlue}, {1, 0, false, kGreen},       {2, 0, false, kGreen},
+        {3, 2, false, kBlue}, {3, 2, true, {0, 255, 255}},
+    };
+    // Each object stands on the bottom left corner of its cell's row, drawn one row down: (48, 96) from the top. Its
+    // top shows above the cover once its picture has arrived.
+    for (int id = 1; const Case& c : cases) {
+        WriteObjectMap(id, c.picture, c.frames, 0, c.additive);
+        RunLua(fmt::format("BigWorld.Instance:GetSceneInfo({})", id++));
+        ASSERT_TRUE(StepUntil([&] { return Step(1, 0.1), ScreenPixel(48 + 5, 128 - 1 - 88) == kGreen; }));
+        EXPECT_THAT(ScreenPixel(48 + 5, 128 - 1 - 94), IsColor(c.seen)) << c.picture << " " << c.frames;
+    }
+}
+
+TEST_F(TileMaps, StepThroughAnimationFramesAndStartAgainPastTheLast) {
+    const Color32 frames[] = {kRed, kGreen, kBlue, kWhite};
+    std::map<int, TestFrame> entries;
+    for (int i = 0; i < 4; ++i) entries[i] = {Solid(10, 10, frames[i])};
+    WriteLocalPack(Config::PlatformFolder(), "Objects0", entries);
+    for (const auto& [step, expected] : {std::pair{3, "03030"}, {0, "01230"}, {1, "01230"}, {5, "00000"}}) {
+        WriteObjectMap(step + 1, 0, 4, step, false);
+        RunLua(fmt::format("BigWorld.Instance:GetSceneInfo({})", step + 1));
+        // A frame shows the texture that has arrived by the time its turn comes, and nothing before.
+        std::string seen;
+        WaitUntil([&] {
+            Step(1, FuGuTextureEngine::kFrameSeconds);
+            char shown = '-';
+            for (int frame = 0; frame < 4; ++frame)
+                if (!WhereIs(frames[frame]).Empty()) shown = static_cast<char>('0' + frame);
+            seen += shown;
+            return seen.ends_with(expected);
+        });
+        EXPECT_THAT(seen, testing::EndsWith(expected)) << step;
+    }
+}
+
+TEST_F(TileMaps, LoadNothingAgainForTheCurrentMapAndOnlyPutTheRootBack) {
+    // What the load answers, and where the root is then.
+    const auto rootAfter = [this](std::string_view loading) {
+        return RunLua<std::string>(fmt::format(R"(
+            local answer = {}
+            local root = SceneObject.Find('FuGuMapRoot').transform
+            return ("%s %s %s"):format(tostring(answer), tostring(root.position), tostring(root.localScale)))",
+                                               loading));
+    };
+    EXPECT_EQ(rootAfter("BigWorld.Instance:GetSceneInfo(0)"), "nil Vector3(0, 0, -0.64) Vector3(0.02, 0.02, 0.02)");
+    Enter(1, {"....", "....", "....", "...."});
+    AwaitColor(kGrey);
+    WriteMap(1, {"....", "....", "...R", "...."});
+    RunLua("SceneObject.Find('FuGuMapRoot').transform.position = Vector3.New(5, 0, 5)");
+    EXPECT_EQ(rootAfter("BigWorld.Instance:GetSceneInfo(1)"), "nil Vector3(-1.92, 0, 0.64) Vector3(0.02, 0.02, 0.02)");
+    StepSeconds(1);
+    EXPECT_TRUE(WhereIs(kRed).Empty());
+    EXPECT_FALSE(WhereIs(kGrey).Empty());
+}
+
+TEST_F(TileMaps, CutTheWindowAtTheEdgeOfTheMap) {
+    std::vector<TileRecord> records(20 * 2);
+    for (int column = 0; column < 20; ++column) records[column * 2].smallTile = {4, 1};
+    WriteFile(Config::PlatformFolder() + "/Byte/mapInfo/5.bytes", TileMap::Write({20, 2}, records));
+    MapGrid::Instance().RestMapGrid(20 * kCellWidth, 5, Bytes(40, '\0'));
+    GameRoot::maiPlayer = SceneObject::New("player").GetTransform();
+    GameRoot::maiPlayer->SetPosition(MapGrid::Instance().GetItem(GridPoint{0, 0})->Position);
+    camera.GetTransform().SetPosition(MapGrid::Instance().GetItem(GridPoint{14, 1})->Position + Vector3(0, 10, 0));
+    RunLua("BigWorld.Instance:GetSceneInfo(5)");
+    ASSERT_TRUE(AwaitColor(kBlue));
+    std::string columns;
+    for (int column = 13; column <= 15; ++column)
+        columns += ScreenPixel(96 + (column - 14) * kCellWidth, 64) == kBlue ? '#' : '.';
+    EXPECT_EQ(columns, "##.");
+}
+
+/// A map of 6 columns and 40 rows, on a screen that shows all of it, with the player on cell (0, 14).
+class TileWindows : public TestWorld {
+protected:
+    static constexpr TileMap::Size kSize{6, 40};
+
+    TileWindows() : TestWorld(kSize.width * kCellWidth, kSize.height * kCellHeight) {
+        const std::string root = Config::PlatformFolder();
+        WriteLocalPack(root, "Tiles0", {{0, {Solid(96, 64, kGrey)}}, {1, {Solid(96, 64, kRed)}}});
+        WriteLocalPack(root, "SmTiles2", {{4, {Solid(48, 32, kBlue)}}});
+        AddMapCamera();
+        MapGrid::Instance().RestMapGrid(kSize.width * kCellWidth, 1, Bytes(kSize.width * kSize.height, '\0'));
+        GameRoot::maiPlayer = SceneObject::New("player").GetTransform();
+        GameRoot::maiPlayer->SetPosition(MapGrid::Instance().GetItem(GridPoint{0, 14})->Position);
+    }
+
+    /// The ground of column 0 on every even row, of column 2 on odd rows and of column 3 (an odd one) on even rows;
+    /// small tiles on every row of column 5.
+    static void WriteMap(int id) {
+        std::vector<TileRecord> records(kSize.width * kSize.height);
+        const auto at = [&](int column, int row) -> TileRecord& { return records[column * kSize.height + row]; };
+        for (int row = 0; row < kSize.height; ++row) {
+            if (row % 2 == 0) at(0, row).ground.picture = 0, at(3, row).ground.picture = 1;
+            if (row % 2 == 1) at(2, row).ground.picture = 1;
+            at(5, row).smallTile = {4, 1};
+        }
+        WriteFile(fmt::format("{}/Byte/mapInfo/{}.bytes", Config::PlatformFolder(), id),
+                  TileMap::Write(kSize, records));
+    }
+
+    /// For each row from the top, whether the column shows the colour there.
+    static std::string RowsOf(int column, Color32 color) {
+        std::string rows;
+        for (int row = 0; row < kSize.height - 1; ++row) {
+            const int fromTheBottom = kSize.height * kCellHeight - 1 - (kCellHeight + row * kCellHeight + 16);
+            rows += ScreenPixel(column * kCellWidth + 24, fromTheBottom) == color ? '#' : '.';
+        }
+        return rows;
+    }
+};
+
+TEST_F(TileWindows, DrawTheGroundOnEvenCellsUpToTwelveRowsAwayAndSmallTilesUpToEleven) {
+    WriteMap(1);
+    RunLua("BigWorld.Instance:GetSceneInfo(1)");
+    ASSERT_TRUE(AwaitColor(kGrey) && AwaitColor(kBlue));
+    KeepPicture(ScreenPixels(), "tile_window");
+    // A ground tile covers its own row and the next one.
+    EXPECT_EQ(RowsOf(0, kGrey), "..##########################...........");
+    EXPECT_EQ(RowsOf(5, kBlue), "...#######################.............");
+    EXPECT_TRUE(WhereIs(kRed).Empty());
 }
 
 TEST(TileMapFiles, UnpackToExactlyTheRecordsThatTheirHeaderAnnounces) {
