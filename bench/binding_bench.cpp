@@ -21,7 +21,8 @@ struct BoundPoint {
         engine.Types()
             .Component<Point>("Point")
             .Property("y", &Point::y)
-            .Method("SetPos", &Point::SetPos, "x", "y", "z");
+            .Method("SetPos", &Point::SetPos, "x", "y", "z")
+            .RunsNoScripts();
         lua.Bind(engine.Types());
     }
 

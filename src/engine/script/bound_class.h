@@ -14,7 +14,8 @@ public:
     struct Member {
         const char* name = nullptr;  ///< Lua's own copy, which must be kept from collection.
         BoundProperty property;
-        int value = LUA_NOREF;  ///< Without a property: the registry slot of a function or a number.
+        int value = LUA_NOREF;      ///< Without a property: the registry slot of a function or a number.
+        int compiledValue = value;  ///< What compiled scripts are given for `value`.
     };
 
     /// Of two members with one name, the later one counts.
