@@ -9,10 +9,10 @@
 namespace tamrel {
 namespace {
 
-/// What a shim tells its Lua function.
+/// What a shim that answers NaN leaves in its status.
 enum Status { kDone = 0, kRefused = 1, kFailed = 2 };
 
-/// The failure of the last shim that answered `kFailed`, already named after its member.
+/// The failure of the last shim whose status is `kFailed`, already named after its member.
 thread_local std::string failure;
 
 int RaiseFailure(lua_State*) {
@@ -53,17 +53,25 @@ double ToNumber(const ValueType& type, const Scalar& value) {
     }
 }
 
-/// Runs a member from compiled code. An exception must not cross into that code, so it is kept for `raise`.
+/// Runs a member from compiled code and gives its result, or NaN with the status. An exception must not cross into
+/// that code, so it is kept for `raise`.
 template <class Body>
-int Run(const TypeInfo& owner, std::string_view member, Body body) noexcept {
+double Run(const TypeInfo& owner, std::string_view member, int* status, Body body) noexcept {
     try {
         const CompiledCall call;
-        body();
-        return kDone;
+        const double result = body();
+        *status = kDone;
+        return result;
     } catch (const std::exception& error) {
         failure = fmt::format("{}.{}: {}", owner.name, member, error.what());
-        return kFailed;
+        *status = kFailed;
+        return NAN;
     }
+}
+
+double Refuse(int* status) {
+    *status = kRefused;
+    return NAN;
 }
 
 template <size_t>
@@ -74,35 +82,35 @@ struct MethodShim;
 
 template <size_t... I>
 struct MethodShim<std::index_sequence<I...>> {
-    static int Call(const BoundFunction* function, void* box, Number<I>... numbers, double* out) noexcept {
+    static double Call(const BoundFunction* function, void* box, Number<I>... numbers, int* status) noexcept {
         const DirectForm& direct = function->direct;
         Reflected* owner = LiveOwner(box, *direct.owner);
         Scalar arguments[sizeof...(I) + 1];
-        if (!owner || !(FromNumber(numbers, *direct.parameters[I], arguments[I]) && ...)) return kRefused;
-        return Run(*direct.owner, function->overloads.front()->name, [&] {
+        if (!owner || !(FromNumber(numbers, *direct.parameters[I], arguments[I]) && ...)) return Refuse(status);
+        return Run(*direct.owner, function->overloads.front()->name, status, [&] {
             ScalarResult result;
             direct.call(*direct.invoker, owner, arguments, result);
-            if (direct.result) *out = ToNumber(*direct.result, result.value);
+            return direct.result ? ToNumber(*direct.result, result.value) : 0;
         });
     }
 };
 
-int ReadProperty(const BoundProperty* property, void* box, double* out) noexcept {
+/// NaN when the usual getter is to be asked instead: a field is read without side effects, so it may be read twice.
+double ReadProperty(const BoundProperty* property, void* box) noexcept {
     Reflected* owner = LiveOwner(box, *property->info->owner);
-    if (!owner) return kRefused;
-    return Run(*property->info->owner, property->info->name, [&] {
-        ScalarResult value;
-        property->readDirect(*property->accessor, owner, value);
-        *out = ToNumber(*property->type, value.value);
-    });
+    if (!owner) return NAN;
+    ScalarResult value;
+    property->readDirect(*property->accessor, owner, value);
+    return ToNumber(*property->type, value.value);
 }
 
-int WriteProperty(const BoundProperty* property, void* box, double number) noexcept {
+/// Whether the field took the number; a field is written without running any code.
+bool WriteProperty(const BoundProperty* property, void* box, double number) noexcept {
     Reflected* owner = LiveOwner(box, *property->info->owner);
     Scalar value;
-    if (!owner || !FromNumber(number, *property->type, value)) return kRefused;
-    return Run(*property->info->owner, property->info->name,
-               [&] { property->writeDirect(*property->accessor, owner, value); });
+    if (!owner || !FromNumber(number, *property->type, value)) return false;
+    property->writeDirect(*property->accessor, owner, value);
+    return true;
 }
 
 constexpr int kMostArguments = 4;
@@ -114,33 +122,45 @@ constexpr std::array<const void*, sizeof...(I)> MethodShims(std::index_sequence<
 
 const auto kMethodShims = MethodShims(std::make_index_sequence<kMostArguments + 1>());
 
+/// What the Lua function returns of the shim's `result`.
 const char* Returned(const ValueType* type) {
     if (!type) return "";
-    return type->kind == ValueKind::Bool ? "out[0] ~= 0" : "out[0]";
+    return type->kind == ValueKind::Bool ? "result ~= 0" : "result";
 }
 
-/// The body of a compiled form: `check` must hold for the shim to be called with `arguments`.
-std::string Body(const std::string& parameters, const std::string& check, const std::string& arguments,
-                 const char* returned) {
-    return fmt::format(R"(function({0})
+/// The source of a method's compiled form, whose shim answers NaN when it has left a status. Once they are counted, the
+/// arguments are checked and passed on by a function that does not take `...`, since the compiler starts no trace in
+/// one that does: so `call` is compiled on its own when the code that calls the method is not.
+std::string MethodSource(int count, const char* returned) {
+    std::string names, checks;
+    for (int i = 1; i <= count; ++i) {
+        names += fmt::format(", a{}", i);
+        checks += fmt::format(" and type(a{}) == 'number'", i);
+    }
+    return fmt::format(R"(
+    local function call(self{0})
         if boxes[self]{1} then
-            local status = call(member, self, {2})
-            if status == 0 then return {3} end
-            if status == 2 then return raise() end
+            local result = shim(member, self{0}, status)
+            if result == result or status[0] == 0 then return {2} end
+            if status[0] == 2 then return raise() end
         end
-        return usual({0})
+        return usual(self{0})
+    end
+    return function(self, ...)
+        if select("#", ...) == {3} then return call(self, ...) end
+        return usual(self, ...)
     end)",
-                       parameters, check, arguments, returned);
+                       names, checks, returned, count);
 }
 
-/// Makes the maker of compiled forms of one body and signature. The shim and the room for results are shared.
+/// Makes the maker of compiled forms of one source and signature. The shim and the room for its status are shared.
 constexpr const char* kMakerSource = R"(
-    local ffi, boxes, raise, address, signature, body = ...
-    local call = ffi.cast(signature, address)
-    local out = ffi.new("double[1]")
-    local make = assert(loadstring("local boxes, call, out, raise, member, usual = ... return " .. body, "=binding"))
+    local ffi, boxes, raise, address, signature, source = ...
+    local shim = ffi.cast(signature, address)
+    local status = ffi.new("int[1]")
+    local make = assert(loadstring("local boxes, shim, status, raise, member, usual = ... " .. source, "=binding"))
     return function(memberAddress, usual)
-        return make(boxes, call, out, raise, ffi.cast("const void*", memberAddress), usual)
+        return make(boxes, shim, status, raise, ffi.cast("const void*", memberAddress), usual)
     end
 )";
 
@@ -180,40 +200,46 @@ void CompiledMembers::CompileMethod(lua_State* state, const BoundFunction& funct
         (direct.result && !IsNumberOrBoolean(direct.result)) ||
         !std::all_of(direct.parameters, direct.parameters + direct.count, IsNumber))
         return;
-    std::string names, check = fmt::format(" and select('#', ...) == {}", direct.count);
-    for (int i = 1; i <= direct.count; ++i) {
-        names += fmt::format("{}a{}", i > 1 ? ", " : "", i);
-        check += fmt::format(" and type(a{}) == 'number'", i);
-    }
-    const std::string signature = fmt::format("int (*)(const void*, void*, {}double*)", [&] {
+    const std::string signature = fmt::format("double (*)(const void*, void*, {}int*)", [&] {
         std::string doubles;
         for (int i = 0; i < direct.count; ++i) doubles += "double, ";
         return doubles;
     }());
-    std::string body = Body("self, ...", check, names.empty() ? "out" : names + ", out", Returned(direct.result));
-    if (!names.empty()) body.insert(body.find('\n') + 1, fmt::format("        local {} = ...\n", names));
-    Compile(state, &function, signature.c_str(), kMethodShims[direct.count], body);
+    Compile(state, &function, signature.c_str(), kMethodShims[direct.count],
+            MethodSource(direct.count, Returned(direct.result)));
 }
 
 void CompiledMembers::CompileGetter(lua_State* state, const BoundProperty& property) {
     if (!property.readDirect || property.info->isStatic || property.info->runsScripts ||
         !IsNumberOrBoolean(property.type))
         return;
-    Compile(state, &property, "int (*)(const void*, void*, double*)", reinterpret_cast<const void*>(&ReadProperty),
-            Body("self", "", "out", Returned(property.type)));
+    Compile(state, &property, "double (*)(const void*, void*)", reinterpret_cast<const void*>(&ReadProperty),
+            fmt::format(R"(
+    return function(self)
+        if boxes[self] then
+            local value = shim(member, self)
+            if value == value then return {} end
+        end
+        return usual(self)
+    end)",
+                        property.type->kind == ValueKind::Bool ? "value ~= 0" : "value"));
 }
 
 void CompiledMembers::CompileSetter(lua_State* state, const BoundProperty& property) {
     if (!property.writeDirect || property.info->isStatic || property.info->runsScripts || !IsNumber(property.type))
         return;
-    Compile(state, &property, "int (*)(const void*, void*, double)", reinterpret_cast<const void*>(&WriteProperty),
-            Body("self, name, value", " and type(value) == 'number'", "value", ""));
+    Compile(state, &property, "bool (*)(const void*, void*, double)", reinterpret_cast<const void*>(&WriteProperty),
+            R"(
+    return function(self, name, value)
+        if boxes[self] and type(value) == "number" and shim(member, self, value) then return end
+        return usual(self, name, value)
+    end)");
 }
 
 void CompiledMembers::Compile(lua_State* state, const void* member, const char* signature, const void* shim,
-                              const std::string& body) {
+                              const std::string& source) {
     if (!enabled) return;
-    const std::string key = signature + body;
+    const std::string key = signature + source;
     auto maker = makers.find(key);
     if (maker == makers.end()) {
         if (luaL_loadbuffer(state, kMakerSource, std::strlen(kMakerSource), "=binding"))
@@ -223,7 +249,7 @@ void CompiledMembers::Compile(lua_State* state, const void* member, const char* 
         lua_rawgeti(state, LUA_REGISTRYINDEX, raise);
         lua_pushlightuserdata(state, const_cast<void*>(shim));
         lua_pushstring(state, signature);
-        lua_pushlstring(state, body.data(), body.size());
+        lua_pushlstring(state, source.data(), source.size());
         lua_call(state, 6, 1);
         maker = makers.emplace(key, luaL_ref(state, LUA_REGISTRYINDEX)).first;
     }

@@ -25,14 +25,14 @@ public:
     void CompileSetter(lua_State* state, const BoundProperty& property);
 
 private:
-    /// `body` is a Lua function that may use `boxes`, `call` (the shim, of C type `signature`), `member`, `out` (room
-    /// for one number), `raise` and `usual`.
+    /// `source` is Lua that returns the compiled form, and may use `boxes`, `shim` (of C type `signature`), `member`,
+    /// `status` (room for one int), `raise` and `usual`.
     void Compile(lua_State* state, const void* member, const char* signature, const void* shim,
-                 const std::string& body);
+                 const std::string& source);
 
     bool enabled = false;  ///< Whether the machine has the foreign-function interface.
     int ffi = LUA_NOREF, boxes = LUA_NOREF, raise = LUA_NOREF;
-    std::map<std::string, int> makers;  ///< By body.
+    std::map<std::string, int> makers;  ///< By signature and source.
 };
 
 }  // namespace tamrel

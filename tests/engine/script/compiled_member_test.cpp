@@ -134,5 +134,19 @@ TEST_F(CompiledMember, FailsInsteadOfRunningAScriptThatItPromisedNotTo) {
     EXPECT_EQ(RunLua<double>("return walker.x"), 0);
 }
 
+TEST_F(CompiledMember, ChangeAccessorsOnlyWhenTheCompilerIsTurnedForTheWholeMachine) {
+    const char* accessor = "return debug.getinfo(debug.getmetatable(walker).__index).what";
+    const std::pair<const char*, const char*> cases[] = {
+        {"jit.off()", "C"},       {"jit.on()", "Lua"},   {"jit.off(function() end)", "Lua"},
+        {"jit.off(true)", "Lua"}, {"jit.off(nil)", "C"}, {"jit.on(function() end, true)", "C"},
+        {"jit.on(nil)", "Lua"},
+    };
+    for (const auto& [turn, kind] : cases) {
+        RunLua(turn);
+        EXPECT_EQ(RunLua<std::string>(accessor), kind) << turn;
+    }
+    EXPECT_FAILS(RunLua("jit.off(1)"), "bad argument #1 to 'off'");
+}
+
 }  // namespace
 }  // namespace tamrel
