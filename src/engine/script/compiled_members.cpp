@@ -19,9 +19,12 @@ int RaiseFailure(lua_State*) {
     throw Error("{}", failure);
 }
 
-/// The box is known to be one: the Lua side found it among the boxes.
+/// The Lua side found the box among the boxes. Its tag is checked all the same, as the debug library reaches that
+/// table.
 Reflected* LiveOwner(void* box, const TypeInfo& owner) {
-    Reflected* instance = static_cast<const InstanceBox*>(box)->Get();
+    const auto& instanceBox = *static_cast<const InstanceBox*>(box);
+    if (instanceBox.tag != &InstanceBox::kTag) return nullptr;
+    Reflected* instance = instanceBox.Get();
     return instance && instance->Type()->IsA(owner) ? instance : nullptr;
 }
 
@@ -116,7 +119,7 @@ bool WriteProperty(const BoundProperty* property, void* box, double number) noex
 constexpr int kMostArguments = 4;
 
 template <size_t... I>
-constexpr std::array<const void*, sizeof...(I)> MethodShims(std::index_sequence<I...>) {
+std::array<const void*, sizeof...(I)> MethodShims(std::index_sequence<I...>) {
     return {reinterpret_cast<const void*>(&MethodShim<std::make_index_sequence<I>>::Call)...};
 }
 
