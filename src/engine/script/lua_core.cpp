@@ -37,8 +37,7 @@ int Keep(lua_State* state, lua_CFunction function) {
 
 LuaCore::Visit::Visit(LuaCore& core) : core(core) {
     if (std::this_thread::get_id() != core.thread) throw Error("Lua may only be used on the main thread");
-    if (CompiledCall::Running())
-        throw Error("runs a script, which a member that promised not to must not do when a compiled script calls it");
+    if (CompiledCall::Running()) throw Error("promised to run no scripts, but tried to run one");
     if (core.depth >= kMaxDepth) throw Error("scripts and the engine have called each other {} deep", kMaxDepth);
     if (core.hasOrphans) core.ReleaseOrphans();
     ++core.depth;

@@ -130,7 +130,8 @@ TEST_F(CompiledMember, RaisesAFailureOfTheMemberAtTheScriptsLine) {
 
 TEST_F(CompiledMember, FailsInsteadOfRunningAScriptThatItPromisedNotTo) {
     RunLua("walker.question = function() walker.x = 5 end");
-    EXPECT_FAILS(RunLua("jit.on()  for i = 1, 300 do walker:Ask() end"), "Walker.Ask: runs a script");
+    EXPECT_FAILS(RunLua("jit.on()  for i = 1, 300 do walker:Ask() end"),
+                 "test:1: Walker.Ask: promised to run no scripts, but tried to run one");
     EXPECT_EQ(RunLua<double>("return walker.x"), 0);
 }
 
