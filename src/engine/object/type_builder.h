@@ -117,6 +117,14 @@ public:
         return *this;
     }
 
+    /// Promises that the function registered last never runs a script, nor touches a script machine in any other way,
+    /// so that compiled scripts may call it without leaving their compiled code. Should it break the promise, the call
+    /// fails instead.
+    TypeBuilder& RunsNoScripts() {
+        type.functions.back()->runsScripts = false;
+        return *this;
+    }
+
     /// Templates can still use the class; scripts have no table for it.
     TypeBuilder& HiddenFromScripts() {
         type.visibleToScripts = false;
@@ -136,6 +144,7 @@ private:
                                   isSetting, std::is_void_v<Owner>);
         property.readDirect = Adapter::kReadDirect;
         property.writeDirect = Adapter::kWriteDirect;
+        property.runsScripts = !(std::is_member_object_pointer_v<Getter> && std::is_same_v<Setter, adapters::InPlace>);
         return *this;
     }
 

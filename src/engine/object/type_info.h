@@ -69,6 +69,7 @@ struct PropertyInfo {
     bool isStatic;
     DirectRead readDirect = nullptr;
     DirectWrite writeDirect = nullptr;
+    bool runsScripts = true;  ///< False for a plain field, which is read and written without running any code.
 };
 
 /// The caller's side of one call.
@@ -106,6 +107,7 @@ struct FunctionInfo {
     bool isStatic;
     bool visibleToScripts;
     DirectCall direct = nullptr;  ///< Takes the parameters in order; there are no out-arguments.
+    bool runsScripts = true;      ///< False once the registration promises that it never enters a script machine.
 };
 
 struct EnumValue {

@@ -32,7 +32,14 @@ inline const BoundClass::Member& MemberOf(lua_State* state) {
     return *member;
 }
 
+/// A number as key goes to the class's indexer, if it has one, called in place so that an error names the script's
+/// line.
+inline const BoundFunction* IndexerFor(lua_State* state) {
+    return lua_type(state, 2) == LUA_TNUMBER ? ClassOf(state).indexFunction : nullptr;
+}
+
 inline int GetMember(lua_State* state) {
+    if (const BoundFunction* indexer = IndexerFor(state)) return indexer->Call(state);
     const BoundClass::Member& member = MemberOf(state);
     if (member.property.info) return member.property.Get(state);
     lua_rawgeti(state, LUA_REGISTRYINDEX, member.value);
@@ -40,6 +47,7 @@ inline int GetMember(lua_State* state) {
 }
 
 inline int SetMember(lua_State* state) {
+    if (const BoundFunction* indexer = IndexerFor(state)) return indexer->Call(state);
     const BoundClass::Member& member = MemberOf(state);
     if (!member.property.info) throw Error("{}.{}: is read-only", ClassOf(state).type.name, member.name);
     return member.property.Set(state);
@@ -78,11 +86,11 @@ int IsNull(lua_State* state) {
     return 1;
 }
 
-/// Makes `__index` and `__newindex` of a class. They are Lua functions, which the compiler follows. `__index` finds
-/// the members that are values (functions and numbers) without leaving Lua, and a property's own getter with one
-/// lookup more, so that only the getter costs a call into C. `__newindex` likewise calls the setter of the property at
-/// once. A number as key goes to the class's indexer, if it has one. What is not found is left to C functions that
-/// explain why. Each call into C is a tail call, so an error still names the script's line.
+/// Makes `__index` and `__newindex` of a class for when the compiler is on. They are Lua functions, which the compiler
+/// follows. `__index` finds the members that are values (functions and numbers) without leaving Lua, and a property's
+/// own getter with one lookup more, so that only the getter costs a call. `__newindex` likewise calls the setter of the
+/// property at once. A number as key goes to the class's indexer, if it has one. What is not found is left to C
+/// functions that explain why. Each call onwards is a tail call, so an error still names the script's line.
 constexpr const char* kAccessMaker = R"(
     local values, getters, readMember, setters, refuse, index = ...
     return function(self, name)
@@ -98,6 +106,20 @@ constexpr const char* kAccessMaker = R"(
         if index and type(name) == "number" then return index(self, name, value) end
         return refuse(self, name, value)
     end)";
+
+/// Tells the binding whenever the compiler is turned on or off for the whole machine. Any other use of `jit.on` and
+/// `jit.off` is passed on as a tail call, so that `true` still means the function that called it.
+constexpr const char* kModeWatch = R"(
+    local jit, status, switch = ...
+    for _, name in ipairs({"on", "off"}) do
+        local turn = jit[name]
+        jit[name] = function(...)
+            if select("#", ...) > 0 and (...) ~= nil then return turn(...) end
+            turn()
+            switch((status()))
+        end
+    end
+    switch((status())))";
 
 /// Pushes a table by member name, of what `push` pushes for each member. Of two members with one name, the later one
 /// counts.
@@ -116,29 +138,9 @@ void PushClosure(lua_State* state, lua_CFunction function, const void* pointer) 
     lua_pushcclosure(state, function, 1);
 }
 
-void PushMetatableFor(lua_State* state, const BoundClass& bound, int accessMaker) {
-    lua_createtable(state, 0, 5);
-    PushClosure(state, ToString, &bound);
-    lua_setfield(state, -2, "__tostring");
-    lua_rawgeti(state, LUA_REGISTRYINDEX, accessMaker);
-    PushByName(state, bound, [&](const BoundClass::Member& member) {
-        member.property.info ? lua_pushnil(state) : lua_rawgeti(state, LUA_REGISTRYINDEX, member.value);
-    });
-    const auto pushAccessors = [&](lua_CFunction access) {
-        PushByName(state, bound, [&](const BoundClass::Member& member) {
-            member.property.info ? PushClosure(state, access, &member.property) : lua_pushnil(state);
-        });
-    };
-    pushAccessors(WithLuaEdge<GetProperty>);
-    PushClosure(state, WithLuaEdge<GetMember>, &bound);
-    pushAccessors(WithLuaEdge<SetProperty>);
-    PushClosure(state, WithLuaEdge<SetMember>, &bound);
-    bound.indexer == LUA_NOREF ? lua_pushnil(state) : lua_rawgeti(state, LUA_REGISTRYINDEX, bound.indexer);
-    lua_call(state, 6, 2);
-    lua_setfield(state, -3, "__newindex");
-    lua_setfield(state, -2, "__index");
-    lua_pushboolean(state, false);
-    lua_setfield(state, -2, "__metatable");
+/// Keeps the value on top of the stack in the registry, and pops it.
+int Keep(lua_State* state) {
+    return luaL_ref(state, LUA_REGISTRYINDEX);
 }
 
 /// Lua's copy of the name, kept for as long as the machine.
@@ -149,10 +151,18 @@ const char* Intern(lua_State* state, const std::string& name) {
     return interned;
 }
 
+void PushChunk(lua_State* state, const char* source) {
+    if (luaL_loadbuffer(state, source, std::strlen(source), "=binding")) throw Error("{}", lua_tostring(state, -1));
+}
+
 int MakeAccessMaker(lua_State* state) {
-    if (luaL_loadbuffer(state, kAccessMaker, std::strlen(kAccessMaker), "=binding"))
-        throw Error("{}", lua_tostring(state, -1));
-    return luaL_ref(state, LUA_REGISTRYINDEX);
+    PushChunk(state, kAccessMaker);
+    return Keep(state);
+}
+
+int SwitchAccess(lua_State* state) {
+    static_cast<Binding*>(lua_touserdata(state, lua_upvalueindex(1)))->UseCompiledAccess(lua_toboolean(state, 1));
+    return 0;
 }
 
 int KeepNewTable(lua_State* state, const char* weakness = nullptr) {
@@ -174,7 +184,8 @@ Binding::Binding(LuaCore& core)
       objectBoxes(KeepNewTable(core.state)),
       sharedBoxes(KeepNewTable(core.state, "v")),
       classes(KeepNewTable(core.state)),
-      accessMaker(MakeAccessMaker(core.state)) {
+      accessMaker(MakeAccessMaker(core.state)),
+      compiledMembers(core.state) {
     for (const ValueType* type : {&kValueType<Vector3>, &kValueType<Vector2>, &kValueType<Color>,
                                   &kValueType<Quaternion>, &kValueType<Rect>, &kValueType<Vector4>}) {
         lua_getglobal(core.state, type->floats.name);
@@ -186,11 +197,82 @@ void Binding::Install(const Registry& types) {
     for (const auto& type : types.All()) {
         if (type->kind == TypeInfo::Kind::Record) continue;
         BoundClass& bound = boundClasses.try_emplace(type.get(), *type, BindMembers(*type)).first->second;
-        bound.indexer = IndexerOf(*type);
+        BindIndexer(bound);
         if (type->contains) MakeInstanceMetatable(bound);
         if (type->visibleToScripts) MakeClassTable(bound);
     }
     lua_register(core.state, "IsNull", IsNull);
+    WatchCompilerMode();
+}
+
+void Binding::WatchCompilerMode() {
+    lua_State* state = core.state;
+    lua_getglobal(state, "jit");
+    if (!lua_istable(state, -1)) return lua_pop(state, 1);
+    PushChunk(state, kModeWatch);
+    lua_insert(state, -2);
+    lua_getfield(state, -1, "status");
+    PushClosure(state, SwitchAccess, this);
+    lua_call(state, 3, 0);
+}
+
+void Binding::UseCompiledAccess(bool compiled) {
+    lua_State* state = core.state;
+    for (const Access& access : accesses) {
+        lua_rawgeti(state, LUA_REGISTRYINDEX, access.metatable);
+        lua_rawgeti(state, LUA_REGISTRYINDEX, compiled ? access.compiledIndex : access.index);
+        lua_setfield(state, -2, "__index");
+        lua_rawgeti(state, LUA_REGISTRYINDEX, compiled ? access.compiledNewIndex : access.newIndex);
+        lua_setfield(state, -2, "__newindex");
+        lua_pop(state, 1);
+    }
+}
+
+/// Each class has two pairs of `__index` and `__newindex`. The compiler follows Lua functions, and inlines those that
+/// find a member in a table; the interpreter is faster with C functions, as they cost one call where the Lua ones cost
+/// two. The binding watches the compiler's mode and gives every metatable the pair that suits it.
+void Binding::PushMetatable(const BoundClass& bound) {
+    lua_State* state = core.state;
+    lua_createtable(state, 0, 5);
+    PushClosure(state, ToString, &bound);
+    lua_setfield(state, -2, "__tostring");
+    lua_pushboolean(state, false);
+    lua_setfield(state, -2, "__metatable");
+
+    Access access;
+    lua_pushvalue(state, -1);
+    access.metatable = Keep(state);
+    PushClosure(state, WithLuaEdge<GetMember>, &bound);
+    access.index = Keep(state);
+    PushClosure(state, WithLuaEdge<SetMember>, &bound);
+    access.newIndex = Keep(state);
+
+    lua_rawgeti(state, LUA_REGISTRYINDEX, accessMaker);
+    PushByName(state, bound, [&](const BoundClass::Member& member) {
+        member.property.info ? lua_pushnil(state) : lua_rawgeti(state, LUA_REGISTRYINDEX, member.compiledValue);
+    });
+    const auto pushAccessors = [&](lua_CFunction access,
+                                   void (CompiledMembers::*compile)(lua_State*, const BoundProperty&)) {
+        PushByName(state, bound, [&](const BoundClass::Member& member) {
+            if (!member.property.info) return lua_pushnil(state);
+            PushClosure(state, access, &member.property);
+            (compiledMembers.*compile)(state, member.property);
+        });
+    };
+    pushAccessors(WithLuaEdge<GetProperty>, &CompiledMembers::CompileGetter);
+    lua_rawgeti(state, LUA_REGISTRYINDEX, access.index);
+    pushAccessors(WithLuaEdge<SetProperty>, &CompiledMembers::CompileSetter);
+    lua_rawgeti(state, LUA_REGISTRYINDEX, access.newIndex);
+    bound.indexer == LUA_NOREF ? lua_pushnil(state) : lua_rawgeti(state, LUA_REGISTRYINDEX, bound.indexer);
+    lua_call(state, 6, 2);
+    access.compiledNewIndex = Keep(state);
+    access.compiledIndex = Keep(state);
+
+    lua_rawgeti(state, LUA_REGISTRYINDEX, access.compiledIndex);
+    lua_setfield(state, -2, "__index");
+    lua_rawgeti(state, LUA_REGISTRYINDEX, access.compiledNewIndex);
+    lua_setfield(state, -2, "__newindex");
+    accesses.push_back(access);
 }
 
 std::vector<BoundClass::Member> Binding::BindMembers(const TypeInfo& type) {
@@ -199,8 +281,11 @@ std::vector<BoundClass::Member> Binding::BindMembers(const TypeInfo& type) {
     if (type.base) members = boundClasses.at(type.base).members;
     for (const auto& function : type.functions) {
         if (!function->visibleToScripts) continue;
-        PushFunction(type, function->name);
-        members.push_back({Intern(state, function->name), {}, luaL_ref(state, LUA_REGISTRYINDEX)});
+        const BoundFunction& bound = PushFunction(type, function->name);
+        lua_pushvalue(state, -1);
+        compiledMembers.CompileMethod(state, bound);
+        const int compiled = Keep(state);
+        members.push_back({Intern(state, function->name), {}, Keep(state), compiled});
     }
     for (const auto& property : type.properties) {
         if (property->scripts == Scripts::Hidden) continue;
@@ -213,18 +298,18 @@ std::vector<BoundClass::Member> Binding::BindMembers(const TypeInfo& type) {
     return members;
 }
 
-int Binding::IndexerOf(const TypeInfo& type) {
-    for (const TypeInfo* level = &type; level; level = level->base) {
+void Binding::BindIndexer(BoundClass& bound) {
+    for (const TypeInfo* level = &bound.type; level; level = level->base) {
         for (const auto& function : level->functions) {
             if (function->name != kIndexerName || function->visibleToScripts) continue;
-            PushFunction(type, kIndexerName, false);
-            return luaL_ref(core.state, LUA_REGISTRYINDEX);
+            bound.indexFunction = &PushFunction(bound.type, kIndexerName, false);
+            bound.indexer = Keep(core.state);
+            return;
         }
     }
-    return LUA_NOREF;
 }
 
-void Binding::PushFunction(const TypeInfo& type, const std::string& name, bool visibleToScripts) {
+const BoundFunction& Binding::PushFunction(const TypeInfo& type, const std::string& name, bool visibleToScripts) {
     BoundFunction& bound = functions.emplace_back(BoundFunction{core});
     // Methods overload those of a base; a static function, such as a constructor, hides them.
     for (const TypeInfo* level = &type; level; level = level->base) {
@@ -235,11 +320,12 @@ void Binding::PushFunction(const TypeInfo& type, const std::string& name, bool v
     }
     bound.Prepare();
     PushClosure(core.state, WithLuaEdge<CallFunction>, &bound);
+    return bound;
 }
 
 void Binding::MakeInstanceMetatable(const BoundClass& bound) {
     const TypeInfo& type = bound.type;
-    PushMetatableFor(core.state, bound, accessMaker);
+    PushMetatable(bound);
     if (type.kind == TypeInfo::Kind::Shared) {
         lua_pushcfunction(core.state, LetGo);
         lua_setfield(core.state, -2, "__gc");
@@ -251,7 +337,7 @@ void Binding::MakeClassTable(const BoundClass& bound) {
     const TypeInfo& type = bound.type;
     lua_State* state = core.state;
     lua_newtable(state);
-    PushMetatableFor(state, bound, accessMaker);
+    PushMetatable(bound);
     lua_setmetatable(state, -2);
 
     lua_rawgeti(state, LUA_REGISTRYINDEX, classes);
@@ -282,6 +368,7 @@ void Binding::PushObject(lua_State* state, Object& object) const {
     if (!box || box->handle != handle) {
         lua_pop(state, 1);
         box = new (lua_newuserdata(state, sizeof(InstanceBox))) InstanceBox{.handle = handle};
+        compiledMembers.NoteBox(state);
         lua_pushvalue(state, -1);
         lua_rawseti(state, -3, static_cast<int>(handle.index));
     }
@@ -297,6 +384,7 @@ void Binding::PushShared(lua_State* state, Shared& shared) const {
     if (lua_isnil(state, -1)) {
         lua_pop(state, 1);
         auto* box = new (lua_newuserdata(state, sizeof(InstanceBox))) InstanceBox;
+        compiledMembers.NoteBox(state);
         Dress(state, *box, *shared.Type());
         box->shared = shared.shared_from_this();
         PushPointer(state, &shared);

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/script/bound_class.h"
+#include "engine/script/compiled_members.h"
 #include "engine/script/member_views.h"
 
 namespace tamrel {
@@ -28,13 +29,18 @@ public:
     /// Pushes the metatable of a vector, a colour or the like.
     void PushValueClass(lua_State* state, const ValueType& type) const;
 
+    /// Gives every class the accessors that suit the compiler, when it is on, or the interpreter.
+    void UseCompiledAccess(bool compiled);
+
     const MemberViews views;
 
 private:
     std::vector<BoundClass::Member> BindMembers(const TypeInfo& type);
-    void PushFunction(const TypeInfo& type, const std::string& name, bool visibleToScripts = true);
-    int IndexerOf(const TypeInfo& type);
+    const BoundFunction& PushFunction(const TypeInfo& type, const std::string& name, bool visibleToScripts = true);
+    void BindIndexer(BoundClass& bound);
+    void PushMetatable(const BoundClass& bound);
     void MakeInstanceMetatable(const BoundClass& bound);
+    void WatchCompilerMode();
     void MakeClassTable(const BoundClass& bound);
 
     void PushObject(lua_State* state, Object& object) const;
@@ -53,7 +59,14 @@ private:
     int objectBoxes;  ///< By handle index.
     int sharedBoxes;  ///< By address, and weak, so that Lua lets go of what scripts have dropped.
     int classes;      ///< From each class table to its type, and back.
-    int accessMaker;  ///< Makes a class's `__index` and `__newindex`.
+    int accessMaker;  ///< Makes a class's `__index` and `__newindex` for the compiler.
+
+    /// Registry slots of a metatable and of its two pairs of accessors.
+    struct Access {
+        int metatable, compiledIndex, compiledNewIndex, index, newIndex;
+    };
+    std::vector<Access> accesses;
+    CompiledMembers compiledMembers;
 };
 
 }  // namespace tamrel

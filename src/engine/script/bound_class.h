@@ -14,7 +14,8 @@ public:
     struct Member {
         const char* name = nullptr;  ///< Lua's own copy, which must be kept from collection.
         BoundProperty property;
-        int value = LUA_NOREF;  ///< Without a property: the registry slot of a function or a number.
+        int value = LUA_NOREF;      ///< Without a property: the registry slot of a function or a number.
+        int compiledValue = value;  ///< What compiled scripts are given for `value`.
     };
 
     /// Of two members with one name, the later one counts.
@@ -31,6 +32,7 @@ public:
     const TypeInfo& type;
     const std::vector<Member> members;
     int indexer = LUA_NOREF;  ///< The registry slot of what a number as key reaches, if the class has it.
+    const BoundFunction* indexFunction = nullptr;  ///< The same, for the accessors in C.
 
 private:
     size_t PlaceOf(const char* name) const {

@@ -37,6 +37,7 @@ int Keep(lua_State* state, lua_CFunction function) {
 
 LuaCore::Visit::Visit(LuaCore& core) : core(core) {
     if (std::this_thread::get_id() != core.thread) throw Error("Lua may only be used on the main thread");
+    if (CompiledCall::Running()) throw Error("promised to run no scripts, but tried to run one");
     if (core.depth >= kMaxDepth) throw Error("scripts and the engine have called each other {} deep", kMaxDepth);
     if (core.hasOrphans) core.ReleaseOrphans();
     ++core.depth;
@@ -91,7 +92,8 @@ void LuaCore::Protect(FunctionRef<void()> work) {
 
 void LuaCore::Release(int reference) {
     if (!open) return;
-    if (std::this_thread::get_id() == thread) return luaL_unref(state, LUA_REGISTRYINDEX, reference);
+    if (std::this_thread::get_id() == thread && !CompiledCall::Running())
+        return luaL_unref(state, LUA_REGISTRYINDEX, reference);
     const std::lock_guard lock(mutex);
     orphans.push_back(reference);
     hasOrphans = true;

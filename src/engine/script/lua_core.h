@@ -14,6 +14,21 @@ namespace tamrel {
 
 class Binding;
 
+/// Marks the time in which a member runs inside compiled code, whose Lua stack the machine has not caught up with.
+/// Nothing may enter a machine or change its registry meanwhile.
+class CompiledCall {
+public:
+    CompiledCall() { ++depth; }
+    CompiledCall(const CompiledCall&) = delete;
+    CompiledCall& operator=(const CompiledCall&) = delete;
+    ~CompiledCall() { --depth; }
+
+    static bool Running() { return depth > 0; }
+
+private:
+    static inline thread_local int depth = 0;
+};
+
 /// What a machine and every reference into it share. It outlives the Lua state, which is how references can tell.
 class LuaCore : public std::enable_shared_from_this<LuaCore> {
 public:

@@ -24,14 +24,19 @@ inline Reflected* InstanceAt(lua_State* state, int index, const TypeInfo& type) 
     return !std::isnan(number);
 }
 
-inline bool ReadInteger(lua_State* state, int index, const ValueType& type, int64_t& integer) {
-    double number = 0;
-    if (!ReadNumber(state, index, number) || std::abs(number) >= 0x1p63) return false;
+/// Whether a number that is not NaN fits an integer or an enumeration of `type`.
+inline bool FitInteger(double number, const ValueType& type, int64_t& integer) {
+    if (std::abs(number) >= 0x1p63) return false;
     integer = static_cast<int64_t>(number);
     if (type.kind == ValueKind::Enum && !std::ranges::count(type.Registered().values, integer, &EnumValue::value))
         return false;
     int64_t narrowed = 0;
     return type.StoreInteger(&narrowed, integer);
+}
+
+inline bool ReadInteger(lua_State* state, int index, const ValueType& type, int64_t& integer) {
+    double number = 0;
+    return ReadNumber(state, index, number) && FitInteger(number, type, integer);
 }
 
 inline bool ReadText(lua_State* state, int index, std::string_view& text) {

@@ -57,11 +57,15 @@ TEST_F(Rings, KeepTheirPayloadsInOrderAsTheyAreEdited) {
         {"local r = ring('abc'); r[2].Next = node('x', r.Head); return r", "abcx"},
         {"local r = ring('abc'); r[1].Data = cells.x; return r", "axc"},
     };
-    for (const auto& [script, ring] : cases) {
-        RunLua(fmt::format("function edited() {} end", script));
-        EXPECT_EQ(RunLua<std::string>("local r = edited(); return items(r) .. ' ' .. walk(r)"),
-                  fmt::format("{} {}", ring, ring))
-            << script;
+    // The binding reaches members through other functions while the compiler is off.
+    for (const char* compiler : {"on", "off"}) {
+        RunLua(fmt::format("jit.{}()", compiler));
+        for (const auto& [script, ring] : cases) {
+            RunLua(fmt::format("function edited() {} end", script));
+            EXPECT_EQ(RunLua<std::string>("local r = edited(); return items(r) .. ' ' .. walk(r)"),
+                      fmt::format("{} {}", ring, ring))
+                << script << " " << compiler;
+        }
     }
 }
 
@@ -107,12 +111,15 @@ TEST_F(Rings, RefuseWithTheirOwnWordsAndStayAsTheyWere) {
         {"r.Head = nil", "needs a LoopLinkNode, got nil"},
         {"return r.Head[0]", "LoopLinkNode has no member \"0\""},
     };
-    for (const auto& [script, message] : cases) {
-        RunLua("r = ring('abc')");
-        EXPECT_THAT(RunLua<std::string>(fmt::format("return fails(function() {} end)", script)),
-                    testing::HasSubstr(message))
-            << script;
-        EXPECT_EQ(RunLua<std::string>("return walk(r)"), "abc") << script;
+    for (const char* compiler : {"on", "off"}) {
+        RunLua(fmt::format("jit.{}()", compiler));
+        for (const auto& [script, message] : cases) {
+            RunLua("r = ring('abc')");
+            EXPECT_THAT(RunLua<std::string>(fmt::format("return fails(function() {} end)", script)),
+                        testing::HasSubstr(message))
+                << script << " " << compiler;
+            EXPECT_EQ(RunLua<std::string>("return walk(r)"), "abc") << script;
+        }
     }
 }
 
