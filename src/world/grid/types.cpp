@@ -165,7 +165,9 @@ void RegisterMapGrid(Registry& types) {
         .Method(
             "RemoverBlock", [](MapGrid& grid, Item* cell, Mask mask) { grid.SetMask(cell, mask); }, "cell", "mask")
         .Method("tileDistance", &Steps<MapGrid>, "x1", "y1", "x2", "y2")
+        .RunsNoScripts()
         .Method("tileDistanceReal", &Beeline<MapGrid>, "x1", "y1", "x2", "y2")
+        .RunsNoScripts()
         .Method("ResetUnwalkables", [](MapGrid&) {})
         .Method(
             "GetPath",
@@ -175,14 +177,19 @@ void RegisterMapGrid(Registry& types) {
 
 void AddRelations(TypeBuilder<Map> builder) {
     const auto between = [](Map&, Item& from, Item& to) { return DirectionOf(to.Point() - from.Point()); };
+    // The arithmetic of places, which scripts call often, is called from compiled scripts without leaving them.
     builder.Method("TileDistance", &Steps<Map>, "x1", "y1", "x2", "y2")
+        .RunsNoScripts()
         .Method("SkillDistance", &Steps<Map>, "x1", "y1", "x2", "y2")
+        .RunsNoScripts()
         .Method("RealDistance", &Beeline<Map>, "x1", "y1", "x2", "y2")
+        .RunsNoScripts()
         .Method(
             "GetGridItemDistance", [](Map&, Item& from, Item& to) { return from.TileDistance(to); }, "from", "to")
         .Method(
             "IsInLine", [](Map&, int sx, int sy, int tx, int ty) { return IsStraight(Offset(sx, sy, tx, ty)); }, "sx",
             "sy", "tx", "ty")
+        .RunsNoScripts()
         .Method(
             "IsEqualMapGrid", [](Map&, const Cell& a, const Cell& b) { return SamePlace(a, b); }, "a", "b")
         .Method(
@@ -192,12 +199,14 @@ void AddRelations(TypeBuilder<Map> builder) {
         .Method("GetDirection1", between, "from", "to")
         .Method(
             "GetOffsetXByDir", [](Map&, int dir) { return StepOf(dir).x; }, "dir")
+        .RunsNoScripts()
         .Method(
             "GetRoateDirToPos",
             [](Map&, int dir, int cx, int cy, int tx, int ty) {
                 return Map::GetRoateDirToPos(dir, Offset(cx, cy, tx, ty));
             },
-            "dir", "cx", "cy", "tx", "ty");
+            "dir", "cx", "cy", "tx", "ty")
+        .RunsNoScripts();
 }
 
 void RegisterMap(Registry& types) {

@@ -61,6 +61,27 @@ TEST_F(Grid, StepsAndSearchesInTheStatedOrder) {
     ExpectAll({{"seen['2,0'] and seen['2,1'] and not seen['1,0']", "true"}});
 }
 
+TEST_F(Grid, AnswersTheArithmeticOfPlacesAlikeInCompiledLoopsAndWithoutTheCompiler) {
+    RunLua(R"(function sums()
+        local steps, beeline, turns, straight = 0, 0, 0, 0
+        for i = 1, 500 do
+            local x, y = i % 7 - 3, i % 11 - 5
+            steps = steps + map:TileDistance(x, y, 2, -1) + map:SkillDistance(0, 0, y, x) + grid:tileDistance(x, 0, 0, y)
+            beeline = beeline + map:RealDistance(x, y, 0, 0) + grid:tileDistanceReal(0, 0, x, y)
+            turns = turns + map:GetRoateDirToPos(i % 8, 0, 0, x, y) + map:GetOffsetXByDir(i % 8)
+            if map:IsInLine(0, 0, x, y) then straight = straight + 1 end
+        end
+        local _, refused = pcall(map.TileDistance, map, "1", 0, 0, 0)
+        return string.format("%d %.6f %d %d %s", steps, beeline, turns, straight, refused)
+    end)");
+    const auto compiled = RunLua<std::string>("jit.on() return sums()");
+    // Members that compiled code calls directly are Lua functions that check their arguments before they call.
+    EXPECT_EQ(RunLua<std::string>("return debug.getinfo(map.TileDistance).what .. debug.getinfo(map.IsInLine).what"),
+              "LuaLua");
+    EXPECT_THAT(compiled, testing::HasSubstr("Map.TileDistance: argument 1 (x1) must be a number, got string"));
+    EXPECT_EQ(RunLua<std::string>("jit.off() return sums()"), compiled);
+}
+
 TEST(HeightTables, TakeTheLaterRecordAndIgnoreARest) {
     HeightData heights;
     heights.Set(WriteHeightTable({{5, -1500}, {7, 1}, {7, 2000}}) + "x");
