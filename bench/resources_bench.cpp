@@ -68,17 +68,20 @@ struct Game {
     int arrived = 0;
 };
 
+/// Apart, so that an instruction count can be limited to it.
+[[gnu::noinline]] void TakeOneAndPutItBack(PoolSceneObject& pool) {
+    BridgingClass& instance = *pool.Get();
+    instance.GetTransform().SetParent(nullptr, false);
+    instance.PutSceneObject(true);
+}
+
 void TakeAndPutBack(benchmark::State& state) {
     Game game;
     const auto pool = game.CellPool(state.range(0));
     std::vector<BridgingClass*> instances(state.range(1));
     for (BridgingClass*& instance : instances) instance = pool->Get();
     for (BridgingClass* instance : instances) instance->PutSceneObject(true);
-    for ([[maybe_unused]] auto iteration : state) {
-        BridgingClass& instance = *pool->Get();
-        instance.GetTransform().SetParent(nullptr, false);
-        instance.PutSceneObject(true);
-    }
+    for ([[maybe_unused]] auto iteration : state) TakeOneAndPutItBack(*pool);
 }
 
 void CloneAndDestroy(benchmark::State& state) {

@@ -4,6 +4,9 @@
 @batching textures
 @depth-write off
 @cull off
+@both
+#define TINT flat
+
 @include plain_vertex.glsl
 
 @fragment

@@ -2,6 +2,9 @@
 @shader Tamrel/TransparentInstancing
 @batching textures
 @include transparent.glsl
+@both
+#define TINT flat
+
 @include plain_vertex.glsl
 
 @fragment

@@ -89,6 +89,10 @@ void Component::Dispose() {
     Retire();
 }
 
+void Component::OnParentChanged() {
+    deafToParentChanges = true;
+}
+
 void Component::FixedTick(const Frame&) {
     Lack(kFixedTick);
 }

@@ -66,8 +66,9 @@ protected:
     virtual void OnPause(bool /*isPaused*/) {}
     virtual void OnQuit() {}
 
-    /// The object or one above it has a new parent. Like the next, only on a component that woke.
-    virtual void OnParentChanged() {}
+    /// The object or one above it has a new parent. Like the next, only on a component that woke. This body tells its
+    /// object that the component does not listen, which is why an override must not call it.
+    virtual void OnParentChanged();
 
     /// The object has gained or lost a child, or its children have changed their order.
     virtual void OnChildrenChanged() {}
@@ -103,6 +104,7 @@ private:
     bool running = false;
     bool started = false;
     bool finished = false;
+    bool deafToParentChanges = false;
 };
 
 }  // namespace tamrel

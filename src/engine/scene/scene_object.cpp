@@ -58,7 +58,7 @@ SceneObject* FindAmong(const std::vector<SceneObject*>& objects, std::string_vie
 
 }  // namespace
 
-SceneObject::SceneObject(std::string name) : name(std::move(name)), transform(new Transform), components{transform} {
+SceneObject::SceneObject(std::string name) : transform(new Transform), components{transform}, name(std::move(name)) {
     transform->owner = this;
     transform->createAnother = []() -> Object* { return new Transform; };
     transform->awake = true;
@@ -110,6 +110,7 @@ Component& SceneObject::AddComponent(Object* (*create)()) {
     component.createAnother = create;
     if (auto* replacement = dynamic_cast<Transform*>(&component)) return ReplaceTransform(*replacement);
     components.push_back(&component);
+    mayHearParentChanges = true;
     component.Synchronise();
     return component;
 }
@@ -124,6 +125,8 @@ Component& SceneObject::ReplaceTransform(Transform& replacement) {
     replacement.awake = true;
     replacement.TakeOver(*transform);
     components.front() = transform = &replacement;
+    mayHearParentChanges = true;
+    plainTransform = false;
     replacement.OnReplaced();
     return replacement;
 }

@@ -15,6 +15,20 @@ class Scene;
 /// A named node of a scene, which does what its components do. A tree that is in no scene is a template: it is never
 /// active, and exists to be cloned.
 class SceneObject final : public Object {
+    // First, so that what a walk down the tree reads shares two cache lines: a pool parks and takes back whole trees,
+    // each of them last touched long ago.
+    bool activeSelf = true;
+    bool activeInHierarchy = false;
+    bool dying = false;
+    bool mayHearParentChanges = true;  ///< False once every component has shown that it does not listen.
+    bool plainTransform = true;        ///< Which hears nothing of its object turning active.
+    int layer = 0;
+    Transform* transform = nullptr;
+    SceneObject* parent = nullptr;
+    Scene* scene = nullptr;  ///< Set on roots only.
+    std::vector<Component*> components;
+    Siblings children;
+
 public:
     /// No tree is deeper than this, so walking one recursively is safe.
     static constexpr int kMaxDepth = 200;
@@ -144,16 +158,7 @@ private:
     void FinishTree();
     void RetireTree();
 
-    Transform* transform = nullptr;
-    std::vector<Component*> components;
-    SceneObject* parent = nullptr;
-    Scene* scene = nullptr;  ///< Set on roots only.
-    Siblings children;
     Siblings::Place place;
-    int layer = 0;
-    bool activeSelf = true;
-    bool activeInHierarchy = false;
-    bool dying = false;
 };
 
 }  // namespace tamrel

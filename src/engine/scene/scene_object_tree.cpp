@@ -61,8 +61,12 @@ void SceneObject::Announce(void (Component::*callback)()) {
 }
 
 void SceneObject::AnnounceParentChange() {
-    Announce(&Component::OnParentChanged);
-    for (size_t i = 0; i < children.Size(); ++i) Children()[i]->AnnounceParentChange();
+    if (mayHearParentChanges) {
+        Announce(&Component::OnParentChanged);
+        mayHearParentChanges =
+            std::ranges::any_of(components, [](const Component* component) { return !component->deafToParentChanges; });
+    }
+    for (size_t i = 0; i < Children().size(); ++i) Children()[i]->AnnounceParentChange();
 }
 
 void SceneObject::AnnounceChildrenChange() {
@@ -83,7 +87,7 @@ void SceneObject::RefreshActive() {
 void SceneObject::UpdateActiveFlags(std::vector<Component*>& affected) {
     const bool active = activeSelf && !dying && (parent ? parent->activeInHierarchy : scene != nullptr);
     if (std::exchange(activeInHierarchy, active) == active) return;
-    transform->OnActiveChanged();
+    if (!plainTransform) transform->OnActiveChanged();
     // The transform, which comes first, has no life cycle.
     affected.insert(affected.end(), components.begin() + 1, components.end());
     for (SceneObject* child : Children()) child->UpdateActiveFlags(affected);

@@ -24,9 +24,10 @@ public:
     const std::vector<SceneObject*>& All() const;
 
 private:
-    std::list<SceneObject*> order;
-    mutable std::vector<SceneObject*> numbered;
+    // In the order in which walks down a tree read them.
     mutable bool changed = false;
+    mutable std::vector<SceneObject*> numbered;
+    std::list<SceneObject*> order;
 };
 
 }  // namespace tamrel

@@ -1,6 +1,7 @@
 #include "engine/scene/transform.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -89,14 +90,20 @@ void Transform::SetParent(Transform* parent, bool keepWorldPlace) {
     if (newParent == oldParent || object.dying) return;
     if (newParent) object.RequireRoomUnder(*newParent);
 
-    const Vector3 worldPosition = Position(), worldScale = WorldScale();
-    const Quaternion worldRotation = Rotation();
+    // Read only when it is kept: a tree that nobody has looked at since it last moved is then not walked again.
+    struct WorldPlace {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    std::optional<WorldPlace> kept;
+    if (keepWorldPlace) kept = WorldPlace{Position(), Rotation(), WorldScale()};
     object.Link(newParent, newParent ? nullptr : object.GetScene());
     MarkMoved();
-    if (keepWorldPlace) {
-        SetPosition(worldPosition);
-        SetRotation(worldRotation);
-        SetLocalScale(parent ? worldScale * Reciprocal(parent->WorldScale()) : worldScale);
+    if (kept) {
+        SetPosition(kept->position);
+        SetRotation(kept->rotation);
+        SetLocalScale(parent ? kept->scale * Reciprocal(parent->WorldScale()) : kept->scale);
     }
 
     object.AnnounceParentChange();

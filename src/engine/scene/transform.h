@@ -84,11 +84,11 @@ private:
     void MarkMoved();
     const Matrix4& Refresh() const;
 
+    mutable bool stale = true;  ///< First, beside what the component's own walks read.
     Vector3 position;
     Quaternion rotation;
     Vector3 scale{1, 1, 1};
     mutable Matrix4 world;
-    mutable bool stale = true;
 };
 
 }  // namespace tamrel

@@ -10,6 +10,27 @@ protected:
     LifeCycle() { Probe::TakeTrace(); }
 };
 
+class ParentWatcher : public Component {
+public:
+    int heard = 0;
+
+private:
+    void OnParentChanged() override { ++heard; }
+};
+
+TEST_F(LifeCycle, TellsOfANewParentAlsoWhatJoinedAfterOthersShowedThatTheyDoNotListen) {
+    SceneObject& holder = SceneObject::New("holder");
+    SceneObject& root = SceneObject::New("root");
+    SceneObject& leaf = SceneObject::New("leaf", &root.GetTransform());
+    leaf.AddComponent<Probe>();
+    root.GetTransform().SetParent(&holder.GetTransform(), false);
+
+    const auto& watcher = leaf.AddComponent<ParentWatcher>();
+    root.GetTransform().SetParent(nullptr, false);
+    root.GetTransform().SetParent(&holder.GetTransform());
+    EXPECT_EQ(watcher.heard, 2);
+}
+
 TEST_F(LifeCycle, RunsInOrderAndWaitsForTheFirstActivation) {
     SceneObject& object = SceneObject::New("a");
     object.SetActive(false);

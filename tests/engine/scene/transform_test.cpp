@@ -25,6 +25,22 @@ TEST_F(Transforms, KeepTheirPlaceInTheWorldOrInTheParent) {
         near(child.position, 10, 0, 0)  near(parent:InverseTransformPoint({x = 15, y = 3}), 0, 3, 0))");
 }
 
+TEST_F(Transforms, FollowEveryNewParentAlsoWhenNobodyLookedInBetween) {
+    RunLua(R"(
+        local function near(a, x, y, z) assert(Vector3.Distance(a, Vector3.New(x, y, z)) < 1e-4, tostring(a)) end
+        local holder, root = SceneObject.New("holder").transform, SceneObject.New("root").transform
+        local leaf = SceneObject.New("leaf", root).transform
+        holder.position, leaf.localPosition = {x = 10, y = 0}, {x = 1, y = 0}
+        near(leaf.position, 1, 0, 0)
+
+        root:SetParent(holder, false)
+        root:SetParent(nil, false)
+        root:SetParent(holder, false)
+        near(leaf.position, 11, 0, 0)
+        holder.position = {x = 20, y = 0}
+        near(leaf.position, 21, 0, 0))");
+}
+
 TEST_F(Transforms, RefuseCyclesAndBottomlessTrees) {
     RunLua("a = SceneObject.New('a').transform  b = SceneObject.New('b', a).transform");
     EXPECT_FAILS(RunLua("a:SetParent(b)"), "its own parent");
