@@ -34,6 +34,15 @@ protected:
                 return ok and "no error" or message
             end)");
     }
+
+    /// The binding reaches members through other functions while the compiler is off, so both are tried.
+    template <class Check>
+    void WithCompilerOnAndOff(Check check) {
+        for (const char* compiler : {"on", "off"}) {
+            RunLua(fmt::format("jit.{}()", compiler));
+            check(compiler);
+        }
+    }
 };
 
 TEST_F(Rings, KeepTheirPayloadsInOrderAsTheyAreEdited) {
@@ -57,16 +66,14 @@ TEST_F(Rings, KeepTheirPayloadsInOrderAsTheyAreEdited) {
         {"local r = ring('abc'); r[2].Next = node('x', r.Head); return r", "abcx"},
         {"local r = ring('abc'); r[1].Data = cells.x; return r", "axc"},
     };
-    // The binding reaches members through other functions while the compiler is off.
-    for (const char* compiler : {"on", "off"}) {
-        RunLua(fmt::format("jit.{}()", compiler));
+    WithCompilerOnAndOff([&](const char* compiler) {
         for (const auto& [script, ring] : cases) {
             RunLua(fmt::format("function edited() {} end", script));
             EXPECT_EQ(RunLua<std::string>("local r = edited(); return items(r) .. ' ' .. walk(r)"),
                       fmt::format("{} {}", ring, ring))
                 << script << " " << compiler;
         }
-    }
+    });
 }
 
 TEST_F(Rings, AnswerQuestionsAboutTheirPayloads) {
@@ -111,8 +118,7 @@ TEST_F(Rings, RefuseWithTheirOwnWordsAndStayAsTheyWere) {
         {"r.Head = nil", "needs a LoopLinkNode, got nil"},
         {"return r.Head[0]", "LoopLinkNode has no member \"0\""},
     };
-    for (const char* compiler : {"on", "off"}) {
-        RunLua(fmt::format("jit.{}()", compiler));
+    WithCompilerOnAndOff([&](const char* compiler) {
         for (const auto& [script, message] : cases) {
             RunLua("r = ring('abc')");
             EXPECT_THAT(RunLua<std::string>(fmt::format("return fails(function() {} end)", script)),
@@ -120,7 +126,7 @@ TEST_F(Rings, RefuseWithTheirOwnWordsAndStayAsTheyWere) {
                 << script << " " << compiler;
             EXPECT_EQ(RunLua<std::string>("return walk(r)"), "abc") << script;
         }
-    }
+    });
 }
 
 TEST_F(Rings, HandOutEachNodeOnceAndFollowItsPayload) {
