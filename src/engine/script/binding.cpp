@@ -26,30 +26,32 @@ const BoundClass& ClassOf(lua_State* state) {
                 lua_isstring(state, 2) ? lua_tostring(state, 2) : luaL_typename(state, 2));
 }
 
-inline const BoundClass::Member& MemberOf(lua_State* state) {
-    const BoundClass::Member* member = ClassOf(state).Find(lua_tostring(state, 2));
+inline const BoundClass::Member& MemberOf(lua_State* state, const BoundClass& bound) {
+    const BoundClass::Member* member = bound.Find(lua_tostring(state, 2));
     if (!member) FailOnMember(state);
     return *member;
 }
 
 /// A number as key goes to the class's indexer, if it has one, called in place so that an error names the script's
-/// line.
-inline const BoundFunction* IndexerFor(lua_State* state) {
-    return lua_type(state, 2) == LUA_TNUMBER ? ClassOf(state).indexFunction : nullptr;
+/// line. Most classes have none, and pay nothing for it.
+inline const BoundFunction* IndexerFor(lua_State* state, const BoundClass& bound) {
+    return bound.indexFunction && lua_type(state, 2) == LUA_TNUMBER ? bound.indexFunction : nullptr;
 }
 
 inline int GetMember(lua_State* state) {
-    if (const BoundFunction* indexer = IndexerFor(state)) return indexer->Call(state);
-    const BoundClass::Member& member = MemberOf(state);
+    const BoundClass& bound = ClassOf(state);
+    if (const BoundFunction* indexer = IndexerFor(state, bound)) return indexer->Call(state);
+    const BoundClass::Member& member = MemberOf(state, bound);
     if (member.property.info) return member.property.Get(state);
     lua_rawgeti(state, LUA_REGISTRYINDEX, member.value);
     return 1;
 }
 
 inline int SetMember(lua_State* state) {
-    if (const BoundFunction* indexer = IndexerFor(state)) return indexer->Call(state);
-    const BoundClass::Member& member = MemberOf(state);
-    if (!member.property.info) throw Error("{}.{}: is read-only", ClassOf(state).type.name, member.name);
+    const BoundClass& bound = ClassOf(state);
+    if (const BoundFunction* indexer = IndexerFor(state, bound)) return indexer->Call(state);
+    const BoundClass::Member& member = MemberOf(state, bound);
+    if (!member.property.info) throw Error("{}.{}: is read-only", bound.type.name, member.name);
     return member.property.Set(state);
 }
 
