@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -74,6 +75,8 @@ void UnchangedStart(benchmark::State& state) {
         WriteFile(PathUnder(Config::PlatformFolder(), name), Bytes(1000, 'x'));
     }
     table.SaveFile();
+    // As the packer writes it.
+    std::ranges::sort(records, {}, &VersionRecord::fileName);
     rig.folder.Write("server/v.vip1", WriteVersionList(records));
 
     for (auto _ : state) {

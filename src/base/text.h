@@ -28,8 +28,12 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return value;
 }
 
-struct TextHash : std::hash<std::string_view> {
+struct TextHash {
     using is_transparent = void;
+
+    // Not `noexcept`, on purpose: the standard library keeps each key's hash in its node only for a hash that may
+    // throw or that it deems slow, and without it every insertion into a full bucket hashes the keys there again.
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
 };
 
 /// A map whose `find` and `contains` take a view without making a string of it.

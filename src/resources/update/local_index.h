@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 namespace tamrel {
 
 /// What the start-up check needs of the local records, copied into flat tables. Comparing a long list with it takes no
-/// lock and follows no pointer.
+/// lock and follows no pointer. Any thread may read it.
 class LocalIndex {
 public:
     struct Entry {
@@ -18,25 +19,36 @@ public:
         bool zipLoad = false;
     };
 
+    LocalIndex() = default;
     explicit LocalIndex(const VersionMap::Entries& all);
+
+    /// Adds a record by its own name, which the index must not have yet. Only before the index is shared.
+    void Add(const VersionFileObject& record) { Add(record.fileName, record); }
 
     /// Null when the table has no record of that name.
     const Entry* Find(std::string_view name) const;
+
+    /// The same, for names met in about the order of the index: the entry after `previous` is tried first, and only
+    /// a name found elsewhere costs a search. The first search makes the table that it takes.
+    const Entry* FindAfter(const Entry* previous, std::string_view name) const;
 
     std::string_view Md5Of(const Entry& entry) const { return Text(entry.nameAt + entry.nameSize, entry.md5Size); }
 
     template <class Visit>
     void ForEachName(Visit visit) const {
-        for (const Entry& entry : entries) visit(Text(entry.nameAt, entry.nameSize));
+        for (const Entry& entry : entries) visit(NameOf(entry));
     }
 
 private:
     std::string_view Text(size_t at, size_t size) const { return std::string_view(text).substr(at, size); }
+    std::string_view NameOf(const Entry& entry) const { return Text(entry.nameAt, entry.nameSize); }
     void Add(std::string_view name, const VersionFileObject& record);
+    const NameSlots& Slots() const;
 
     std::string text;  ///< Each name, followed by its digest.
     std::vector<Entry> entries;
-    NameSlots slots;
+    mutable std::once_flag slotsMade;
+    mutable NameSlots slots;
 };
 
 }  // namespace tamrel

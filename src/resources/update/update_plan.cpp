@@ -38,9 +38,12 @@ LocalFiles::LocalFiles(const VersionTable& table, JobPool& pool)
 
 UpdatePlan UpdatePlan::Compare(ByteView versionList, LocalFiles& local, bool skipNeeded) {
     UpdatePlan plan;
+    // The list and the local table are both written by name, and so are mostly walked in step.
+    const LocalIndex::Entry* previous = nullptr;
     ReadVersionList(versionList, [&](VersionRecord& listed) {
         if (!local.files.Admits(listed.fileName)) return;
-        const LocalIndex::Entry* old = local.records->Find(listed.fileName);
+        const LocalIndex::Entry* old = local.records->FindAfter(previous, listed.fileName);
+        if (old) previous = old;
         if (old && local.records->Md5Of(*old) == listed.md5 && IsInPlace(local.files, *old, listed)) {
             if (old->downVersion != listed.downVersion || old->fileCount != listed.fileCount)
                 plan.relocated.push_back(listed);

@@ -1,5 +1,7 @@
 #include "resources/update/version_table.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/path.h"
 #include "base/scope_exit.h"
@@ -8,6 +10,22 @@
 namespace tamrel {
 
 using Layout = VersionTableHeader::Layout;
+
+namespace {
+
+/// The order of the server's list, which the packer writes by name.
+std::vector<const VersionFileObject*> ByName(const VersionMap::Entries& entries) {
+    std::vector<const VersionMap::Entries::value_type*> sorted;
+    sorted.reserve(entries.size());
+    for (const auto& entry : entries) sorted.push_back(&entry);
+    std::ranges::sort(sorted, {}, [](const auto* entry) -> std::string_view { return entry->first; });
+    std::vector<const VersionFileObject*> records;
+    records.reserve(sorted.size());
+    for (const auto* entry : sorted) records.push_back(entry->second.get());
+    return records;
+}
+
+}  // namespace
 
 std::string VersionTable::SavePath() const {
     const std::lock_guard lock(fileMutex);
@@ -40,13 +58,24 @@ void VersionTable::Read(ByteView bytes, Layout layout) {
     checkVersion = header.checkVersion;
 
     VersionMap::Entries entries(bytes.size() / kUsualRecordSize);
-    const ScopeExit keepWhatWasRead([&] { list->Replace(std::move(entries)); });
-    for (int32_t i = 0; i < header.count; ++i) {
-        auto record = std::make_shared<VersionFileObject>();
-        record->D(reader, true);
-        VersionRef& place = entries[record->fileName];
-        place = std::move(record);
+    // The file is written in the order of the server's list, so the index that the start-up check walks beside the
+    // list is made in the order of the file, while each record is at hand.
+    auto inFileOrder = std::make_shared<LocalIndex>();
+    {
+        const ScopeExit keepWhatWasRead([&] { list->Replace(std::move(entries)); });
+        // A record appended for a name that the file has already replaces the earlier one.
+        bool replaced = false;
+        for (int32_t i = 0; i < header.count; ++i) {
+            auto record = std::make_shared<VersionFileObject>();
+            record->D(reader, true);
+            VersionRef& place = entries[record->fileName];
+            replaced = replaced || place;
+            if (!replaced) inFileOrder->Add(*record);
+            place = std::move(record);
+        }
+        if (replaced) inFileOrder.reset();
     }
+    if (inFileOrder) KeepIndex(std::move(inFileOrder));
 }
 
 void VersionTable::SaveFile() {
@@ -60,7 +89,7 @@ void VersionTable::WriteAll() {
     const int32_t count = list->With([&](const VersionMap::Entries& entries) {
         const VersionTableHeader header{versionvalue, checkVersion, static_cast<int32_t>(entries.size())};
         header.Write(writer);
-        for (const auto& [name, record] : entries) record->S(writer, true);
+        for (const VersionFileObject* record : ByName(entries)) record->S(writer, true);
         return header.count;
     });
     FileReplacement file(savePath);
@@ -69,6 +98,12 @@ void VersionTable::WriteAll() {
     file.Sync();
     file.Commit();
     written = Extent{count, writer.Size()};
+}
+
+void VersionTable::KeepIndex(std::shared_ptr<const LocalIndex> made) const {
+    const std::lock_guard lock(indexMutex);
+    indexedAt = list->Changes();
+    index = std::move(made);
 }
 
 std::shared_ptr<const LocalIndex> VersionTable::Index() const {

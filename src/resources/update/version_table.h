@@ -51,6 +51,7 @@ private:
 
     static std::optional<Extent> Measure(ByteView bytes);
     void Read(ByteView bytes, VersionTableHeader::Layout layout);
+    void KeepIndex(std::shared_ptr<const LocalIndex> made) const;
     void WriteAll();
     bool Append(const VersionRecord& record);
 

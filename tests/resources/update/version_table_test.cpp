@@ -81,5 +81,34 @@ TEST_F(VersionTableFile, KeepsWhatCameBeforeAnyDamage) {
     }
 }
 
+TEST_F(VersionTableFile, IsWrittenByNameAndIndexedAsItStandsInAnyOrderOfLookUp) {
+    const auto table = Load();
+    for (const char* name : {"c", "a", "b"}) table->AddDicObject(Record(name, std::string("old ") + name));
+    table->SaveFile();
+    const auto namesOf = [](const LocalIndex& index) {
+        std::vector<std::string> names;
+        index.ForEachName([&](std::string_view name) { names.emplace_back(name); });
+        return names;
+    };
+    EXPECT_THAT(namesOf(*Load()->Index()), ElementsAre("a", "b", "c"));
+
+    // A record appended for a name that the file has already stands in for the earlier one.
+    for (const bool appended : {false, true}) {
+        if (appended) table->AddVersion(Record("b", "new b"));
+        const auto index = Load()->Index();
+        for (const auto& order :
+             std::vector<std::vector<std::string>>{{"a", "b", "c"}, {"c", "b", "a"}, {"b", "x", "a"}}) {
+            const LocalIndex::Entry* previous = nullptr;
+            for (const std::string& name : order) {
+                const LocalIndex::Entry* found = index->FindAfter(previous, name);
+                const std::string expected = name == "x" ? "" : name == "b" && appended ? "new b" : "old " + name;
+                EXPECT_EQ(found ? std::string(index->Md5Of(*found)) : "", expected) << name << appended;
+                EXPECT_EQ(index->Find(name), found);
+                if (found) previous = found;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tamrel
