@@ -63,7 +63,8 @@ void VersionTable::Read(ByteView bytes, Layout layout) {
     auto inFileOrder = std::make_shared<LocalIndex>();
     {
         const ScopeExit keepWhatWasRead([&] { list->Replace(std::move(entries)); });
-        // A record appended for a name that the file has already replaces the earlier one.
+        // A record appended for a name that the file has already replaces the earlier one, and then the index is
+        // made from the map when it is first asked for.
         bool replaced = false;
         for (int32_t i = 0; i < header.count; ++i) {
             auto record = std::make_shared<VersionFileObject>();
