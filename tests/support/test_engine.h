@@ -43,6 +43,16 @@ protected:
         return Lua().Load(source, "test").Call<Result>();
     }
 
+    /// Runs `body` with the compiler on and again with it off, giving it "on" or "off": the binding reaches members
+    /// through other functions in each mode.
+    template <class Body>
+    void WithCompilerOnAndOff(Body body) {
+        for (const char* mode : {"on", "off"}) {
+            RunLua(std::string("jit.") + mode + "()");
+            body(mode);
+        }
+    }
+
     template <class T>
     void SetGlobal(std::string_view name, const T& value) {
         Lua().Globals().Set(name, value);

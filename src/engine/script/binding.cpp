@@ -1,6 +1,7 @@
 #include "engine/script/binding.h"
 
 #include "engine/object/registry.h"
+#include "engine/script/lua_core.h"
 #include "engine/script/lua_edge.h"
 #include "engine/script/lua_stack.h"
 
@@ -165,17 +166,6 @@ int MakeAccessMaker(lua_State* state) {
 int SwitchAccess(lua_State* state) {
     static_cast<Binding*>(lua_touserdata(state, lua_upvalueindex(1)))->UseCompiledAccess(lua_toboolean(state, 1));
     return 0;
-}
-
-int KeepNewTable(lua_State* state, const char* weakness = nullptr) {
-    lua_newtable(state);
-    if (weakness) {
-        lua_newtable(state);
-        lua_pushstring(state, weakness);
-        lua_setfield(state, -2, "__mode");
-        lua_setmetatable(state, -2);
-    }
-    return luaL_ref(state, LUA_REGISTRYINDEX);
 }
 
 }  // namespace

@@ -177,12 +177,7 @@ CompiledMembers::CompiledMembers(lua_State* state) {
         return;
     }
     ffi = luaL_ref(state, LUA_REGISTRYINDEX);
-    lua_newtable(state);
-    lua_newtable(state);
-    lua_pushliteral(state, "k");
-    lua_setfield(state, -2, "__mode");
-    lua_setmetatable(state, -2);
-    boxes = luaL_ref(state, LUA_REGISTRYINDEX);
+    boxes = KeepNewTable(state, "k");
     lua_pushcfunction(state, WithLuaEdge<RaiseFailure>);
     raise = luaL_ref(state, LUA_REGISTRYINDEX);
     enabled = true;

@@ -35,6 +35,17 @@ int Keep(lua_State* state, lua_CFunction function) {
 
 }  // namespace
 
+int KeepNewTable(lua_State* state, const char* weakness) {
+    lua_newtable(state);
+    if (weakness) {
+        lua_newtable(state);
+        lua_pushstring(state, weakness);
+        lua_setfield(state, -2, "__mode");
+        lua_setmetatable(state, -2);
+    }
+    return luaL_ref(state, LUA_REGISTRYINDEX);
+}
+
 LuaCore::Visit::Visit(LuaCore& core) : core(core) {
     if (std::this_thread::get_id() != core.thread) throw Error("Lua may only be used on the main thread");
     if (CompiledCall::Running()) throw Error("promised to run no scripts, but tried to run one");

@@ -14,6 +14,10 @@ namespace tamrel {
 
 class Binding;
 
+/// Keeps a new table in the registry, and gives its slot. With `weakness` ("k", "v" or "kv") its keys or values do not
+/// keep what they hold from collection.
+int KeepNewTable(lua_State* state, const char* weakness = nullptr);
+
 /// Marks the time in which a member runs inside compiled code, whose Lua stack the machine has not caught up with.
 /// Nothing may enter a machine or change its registry meanwhile.
 class CompiledCall {

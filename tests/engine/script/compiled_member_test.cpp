@@ -122,10 +122,9 @@ TEST_F(CompiledMember, GivesWhatTheUsualWayGives) {
 }
 
 TEST_F(CompiledMember, RaisesAFailureOfTheMemberAtTheScriptsLine) {
-    for (const char* mode : {"on", "off"}) {
-        RunLua(fmt::format("jit.{}()", mode));
+    WithCompilerOnAndOff([&](const char* mode) {
         EXPECT_FAILS(RunLua("for i = 1, 300 do\n walker:Stop() end"), "test:2: Walker.Stop: cannot stop here") << mode;
-    }
+    });
 }
 
 TEST_F(CompiledMember, FailsInsteadOfRunningAScriptThatItPromisedNotTo) {

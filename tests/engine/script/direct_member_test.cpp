@@ -57,15 +57,6 @@ protected:
             gone = SceneObject.New("gone"):AddComponent(Probe)
             SceneObject.Destroy(gone.sceneObject))");
     }
-
-    /// Runs `body` with the compiler on, and again with it off.
-    template <class Body>
-    void InBothModes(Body body) {
-        for (const char* mode : {"on", "off"}) {
-            RunLua(fmt::format("jit.{}()", mode));
-            body(mode);
-        }
-    }
 };
 
 TEST_F(DirectMember, PassesEachKindOfValueBothWays) {
@@ -85,7 +76,7 @@ TEST_F(DirectMember, PassesEachKindOfValueBothWays) {
         "return probe.id > 0",
     };
     // Looped, so that the compiler takes each over.
-    InBothModes([&](const char* mode) {
+    WithCompilerOnAndOff([&](const char* mode) {
         for (const char* check : checks) {
             const auto loop = fmt::format(
                 "local function check() {} end  local all = true  for _ = 1, 200 do all = all and check() end  "
@@ -142,7 +133,7 @@ TEST_F(DirectMember, RefusesJunkWithTheMessagesOfEveryMember) {
         {"debug.getmetatable(probe).__newindex(io.stdout, 'speed', 1)",
          "Probe.speed: must be called with a colon, on an instance; got userdata"},
     };
-    InBothModes([&](const char* mode) {
+    WithCompilerOnAndOff([&](const char* mode) {
         for (const auto& [source, message] : cases)
             EXPECT_FAILS(RunLua(source), message) << source << " with the compiler " << mode;
     });

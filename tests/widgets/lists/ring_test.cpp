@@ -34,15 +34,6 @@ protected:
                 return ok and "no error" or message
             end)");
     }
-
-    /// The binding reaches members through other functions while the compiler is off, so both are tried.
-    template <class Check>
-    void WithCompilerOnAndOff(Check check) {
-        for (const char* compiler : {"on", "off"}) {
-            RunLua(fmt::format("jit.{}()", compiler));
-            check(compiler);
-        }
-    }
 };
 
 TEST_F(Rings, KeepTheirPayloadsInOrderAsTheyAreEdited) {
