@@ -140,7 +140,9 @@ TEST_F(LibraryUpdate, FetchesADamagedOrOversizedFileAgainOnlyAfterAGrowingPause)
             // Failures rather than requests are counted: the transfer library may send one request again on a fresh
             // connection when the server has closed the one that it kept.
             StepSeconds(pause - 0.1);
-            EXPECT_EQ(LogEntriesWith(error).size(), failures) << error << " came again before its pause of " << pause;
+            EXPECT_EQ(LogEntriesWith(error).size(), failures)
+                << error << " came again before its pause of " << pause << ", after " << server.Count(library + "1")
+                << " requests";
             StepSeconds(0.2);
             awaitFailure();
         }
