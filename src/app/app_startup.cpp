@@ -1,6 +1,6 @@
 #include "app/app_startup.h"
 
-#include "app/windows/debug_console.h"
+#include "app/windows/start_failure.h"
 #include "app/windows/ui_loading_temp.h"
 #include "base/interrupt.h"
 #include "base/limits.h"
@@ -134,38 +134,41 @@ void APPStartup::OnVersionCheakFinish() {
 }
 
 void APPStartup::StartupLua() {
-    std::vector<std::string> errors;
-    {
-        const LogListener listener([&](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Error) errors.emplace_back(text);
-        });
-        Guarded([&] { RunRootTable(); });
+    // An error in "Main.lua" stops only the host's own start: the root table is made all the same.
+    std::string failure = Owner().AddComponent<MyLuaClient>().mainFailure;
+    try {
+        const std::string missing = MakeRootTable();
+        if (!missing.empty()) LogError("{}", missing);
+        if (failure.empty()) failure = missing;
+        CallStartUp();
+    } catch (const std::exception& error) {
+        LogError("{}", error.what());
+        if (failure.empty()) failure = error.what();
     }
-    if (!errors.empty()) ShowStartFailure(errors);
+    if (failure.empty()) return;
+    if (scriptStart.failure.empty()) scriptStart.failure = failure;
+    // Nothing else on the screen would say why the game does not go on.
+    Guarded([&] { ShowStartFailure(failure); });
 }
 
-void APPStartup::RunRootTable() {
-    // What went wrong in "Main.lua" has been logged, and the rest would only fail for want of it.
-    if (&Owner().AddComponent<MyLuaClient>() != MyLuaClient::Instance) return;
+/// Gives why there is no root table, or nothing.
+std::string APPStartup::MakeRootTable() {
     const LuaMachine& lua = MyLuaClient::Machine();
     lua.DoFile("Mgr/GameApp");
     const LuaTable gameApp = lua.FindTable("GameApp");
-    if (!gameApp) LogError("Mgr/GameApp has made no table \"GameApp\"");
-    if (const auto make = gameApp.Get<LuaFunction>("new")) {
-        Timed("GameApp.init 耗时-->", [&] { gameAppLua = make.Call<LuaTable>(gameApp); });
-        gameAppLua.RawSet(MyConstDataName::TRANSFORM, GetTransform());
-        gameAppLua.RawSet(MyConstDataName::SCENEOBJECT, Owner());
-    }
-    scriptStart.reached = static_cast<bool>(gameAppLua);
-    Timed("运行StartUp耗时-->", [] { LuaTableExtend::CallSelf(gameAppLua, "StartUp"); });
+    if (!gameApp) return "Mgr/GameApp has made no table \"GameApp\"";
+    const auto make = gameApp.Get<LuaFunction>("new");
+    if (!make) return "Mgr/GameApp has made a table \"GameApp\" without a function \"new\"";
+    Timed("GameApp.init 耗时-->", [&] { gameAppLua = make.Call<LuaTable>(gameApp); });
+    if (!gameAppLua) return "Mgr/GameApp's GameApp:new() has given no table";
+    gameAppLua.RawSet(MyConstDataName::TRANSFORM, GetTransform());
+    gameAppLua.RawSet(MyConstDataName::SCENEOBJECT, Owner());
+    return "";
 }
 
-/// Nothing else on the screen would say why the game does not go on: the debug console opens with the errors.
-void APPStartup::ShowStartFailure(const std::vector<std::string>& errors) {
-    if (scriptStart.failure.empty()) scriptStart.failure = errors.front();
-    CreateDebugConsole();
-    if (!debugConsoleGO) return;
-    if (DebugConsole* console = debugConsoleGO->GetComponent<DebugConsole>()) console->Open(errors);
+void APPStartup::CallStartUp() {
+    scriptStart.reached = static_cast<bool>(gameAppLua);
+    Timed("运行StartUp耗时-->", [] { LuaTableExtend::CallSelf(gameAppLua, "StartUp"); });
 }
 
 void APPStartup::CreateDebugConsole() {

@@ -11,7 +11,7 @@ namespace tamrel {
 struct ScriptStart {
     bool begun = false;    ///< A start-up component has woken.
     bool reached = false;  ///< The root table's "StartUp" has been called.
-    std::string failure;   ///< The first error that starting the scripts logged.
+    std::string failure;   ///< The first error that stopped a step of the scripts' start.
 };
 
 /// Takes the client from the scene "Main" to a running game: local and remote configuration, the updates, and the
@@ -52,8 +52,8 @@ private:
     void UpdateResources();
     void OnVersionCheakFinish();
     void StartupLua();
-    void RunRootTable();
-    static void ShowStartFailure(const std::vector<std::string>& errors);
+    std::string MakeRootTable();
+    void CallStartUp();
     static void CreateDebugConsole();
     static void CheckLandScape();
 

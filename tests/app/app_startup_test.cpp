@@ -1,5 +1,5 @@
 #include "app/app_fixture.h"
-#include "app/windows/debug_console.h"
+#include "base/file.h"
 #include "base/limits.h"
 #include "core/game_root.h"
 #include "core/lua/my_lua_client.h"
@@ -99,6 +99,11 @@ void PrintTo(const Mistake& mistake, std::ostream* out) {
 
 class StartUpWith : public AppTest, public WithParamInterface<Mistake> {};
 
+const Text* StartFailureText() {
+    const Ref<SceneObject> panel = SceneObject::Find("start_failure");
+    return panel ? panel->GetTransform().Find("Panel/Message/Text")->Owner().GetComponent<Text>() : nullptr;
+}
+
 TEST_P(StartUpWith, AMistakeSaysWhereItIsAndGoesNoFurther) {
     const std::string_view file = GetParam().file;
     if (!file.ends_with(".json")) WriteScript(file, GetParam().content);
@@ -107,16 +112,16 @@ TEST_P(StartUpWith, AMistakeSaysWhereItIsAndGoesNoFurther) {
     StepUntilLogged(GetParam().message);
     StepUntilLogged("has been read already");
     Step(3);
+    const std::vector<std::string> logged = LogEntriesWith(GetParam().message);
     EXPECT_EQ(ClaimLogged(GetParam().message), 1);
-    EXPECT_THAT(LogEntriesWith("heard"), IsEmpty());
+    // An error in "Main.lua" stops only that chunk: the root table is made and started all the same.
+    EXPECT_THAT(LogEntriesWith("heard"), SizeIs(file == "Main" ? 1 : 0));
+    EXPECT_FALSE(AppConfig::logenable || SceneObject::Find("debug_console"));
     if (file.ends_with(".json")) return;
     // Nothing else on the screen would tell a person why the game stops at its loading window.
-    const Ref<SceneObject> console = SceneObject::Find("debug_console");
-    ASSERT_TRUE(console) << "a mistake in a script opens the debug console";
-    const DebugConsole& shown = *console->GetComponent<DebugConsole>();
-    EXPECT_TRUE(shown.panel->ActiveSelf());
-    EXPECT_THAT(shown.lines->GetText(), HasSubstr(GetParam().message));
-    EXPECT_THAT(LogEntriesWith(GetParam().message), Each(StartsWith(GetParam().file)));
+    ASSERT_TRUE(StartFailureText()) << "a mistake in a script shows on the screen";
+    EXPECT_EQ(StartFailureText()->GetText(), logged.at(0));
+    EXPECT_THAT(logged, Each(StartsWith(GetParam().file)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,8 +132,84 @@ INSTANTIATE_TEST_SUITE_P(
            Mistake{"NoVersion", "pack.json", R"({"appVersion": "1.x.0"})", "ANDROID_VERSION must be a version"},
            Mistake{"ScriptError", "Main", "\nerror('no luck')", "Main.lua:2: no luck\nstack traceback"},
            Mistake{"SyntaxError", "Mgr/GameApp", "local = 1", "Mgr/GameApp:1:"},
-           Mistake{"NoRootTable", "Mgr/GameApp", "", "no table \"GameApp\""}),
+           Mistake{"NoRootTable", "Mgr/GameApp", "", "no table \"GameApp\""},
+           Mistake{"NoNew", "Mgr/GameApp", "GameApp = {}", "Mgr/GameApp has made a table \"GameApp\" without a function \"new\""},
+           Mistake{"NoInstance", "Mgr/GameApp", "GameApp = {new = function() end}",
+                   "Mgr/GameApp's GameApp:new() has given no table"},
+           Mistake{"FailingStartUp", "Mgr/GameApp",
+                   "GameApp = {new = function(class) return setmetatable({}, {__index = class}) end}\n"
+                   "function GameApp:StartUp() error('no luck') end",
+                   "Mgr/GameApp:2: no luck\nstack traceback"}),
     PrintToStringParamName());
+
+TEST_F(StartUp, GoesOnWithoutMainLuaAndShowsWhyItIsMissing) {
+    RemoveFile(folder / "source/scripts/Main.lua");
+    RunGame();
+    StepUntilLogged("has been read already");
+    const std::vector<std::string> logged = LogEntriesWith("cannot open Main.lua");
+    EXPECT_EQ(ClaimLogged("cannot open Main.lua"), 1);
+    ASSERT_THAT(logged, SizeIs(1));
+    EXPECT_THAT(logged[0], StartsWith("cannot open Main.lua: No such file or directory"));
+    EXPECT_EQ(APPStartup::scriptStart.failure, logged[0]);
+    ASSERT_TRUE(StartFailureText());
+    EXPECT_EQ(StartFailureText()->GetText(), logged[0]);
+    // Its panel darkens the lower half of the screen, over the loading window.
+    Step();
+    const Color32 panel(32, 12, 14, 255);
+    EXPECT_THAT(ScreenPixel(1200, 100), IsColor(panel, 8));
+    EXPECT_THAT(ScreenPixel(1200, 600), Not(IsColor(panel, 8)));
+    // The host's own start ends at the chunk, so it is not the host that scripts find.
+    EXPECT_FALSE(MyLuaClient::Instance);
+    EXPECT_THAT(LogEntriesWith("heard"), ElementsAre(EndsWith("StartUp\tAPPStartup")));
+}
+
+TEST_F(StartUp, AnErrorThatTheStartGoesOnAfterShowsNothingAndChangesNothingThatScriptsRead) {
+    WriteScript("Mgr/GameApp", R"(
+        GameApp = { new = function(class) return setmetatable({}, { __index = class }) end }
+        function GameApp:StartUp()
+            local answer = MobileUtility.CallFunction1("NoSuchHostMethod", {})
+            print(string.format("answer %q, logenable %s", answer, tostring(AppConfig.logenable)))
+        end)");
+    Publish();
+    Launch();
+    StepUntilLogged("answer");
+    StepUntilLogged("has been read already");
+    Step(3);
+    EXPECT_THAT(LogEntriesWith("answer"), ElementsAre("answer \"\", logenable false"));
+    EXPECT_EQ(ClaimLogged("NoSuchHostMethod"), 1);
+    EXPECT_FALSE(AppConfig::logenable || SceneObject::Find("debug_console") || StartFailureText());
+    EXPECT_EQ(APPStartup::scriptStart.failure, "");
+}
+
+struct ConsoleStart {
+    const char *name, *settings, *preference;
+    bool opens;
+};
+
+void PrintTo(const ConsoleStart& start, std::ostream* out) {
+    *out << start.name;
+}
+
+class StartUpWithConsole : public AppTest, public WithParamInterface<ConsoleStart> {};
+
+TEST_P(StartUpWithConsole, OpensTheConsoleAndSetsTheLogModeOnlyWhenAskedTo) {
+    WriteScript("Mgr/GameApp", R"(
+        GameApp = { new = function(class) return setmetatable({}, { __index = class }) end }
+        function GameApp:StartUp() print("logenable " .. tostring(AppConfig.logenable)) end)");
+    if (*GetParam().preference) Service<Preferences>().SetString("DebugConsole", GetParam().preference);
+    Publish(GetParam().settings);
+    Launch();
+    StepUntilLogged("logenable");
+    EXPECT_THAT(LogEntriesWith("logenable"), ElementsAre(GetParam().opens ? "logenable true" : "logenable false"));
+    EXPECT_EQ(static_cast<bool>(SceneObject::Find("debug_console")), GetParam().opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StartUpWithConsole,
+                         Values(ConsoleStart{"Plain", "{}", "", false},
+                                ConsoleStart{"ReleaseSwitch", R"({"config": {"RELEASE_ENABLE": "1"}})", "", true},
+                                ConsoleStart{"Preference", "{}", "debug_console", true},
+                                ConsoleStart{"HiddenByPreference", "{}", "debug_console_hide", false}),
+                         PrintToStringParamName());
 
 TEST_F(StartUp, TicksOnAfterAnErrorInOneFrame) {
     RunGame();

@@ -63,12 +63,6 @@ void DebugConsole::LateTick(const Frame&) {
     if (panel->ActiveSelf()) ShowEntries();
 }
 
-void DebugConsole::Open(const std::vector<std::string>& errors) {
-    for (const std::string& error : errors) Hear(LogLevel::Error, error);
-    panel->SetActive(true);
-    stale = true;
-}
-
 void DebugConsole::Toggle() {
     panel->SetActive(!panel->ActiveSelf());
     stale = true;

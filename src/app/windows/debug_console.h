@@ -23,9 +23,6 @@ public:
     Ref<InputField> search;  ///< Only entries with this text are shown.
     Ref<Button> toggleButton, levelButton, clearButton;
 
-    /// Shows the panel with these errors, which were logged before the console was there to hear them.
-    void Open(const std::vector<std::string>& errors);
-
 private:
     struct Entry {
         LogLevel level;

@@ -33,7 +33,12 @@ void MyLuaClient::Awake() {
     Timed("运行 Bind 耗时-->", [&] { Bind(); });
     Timed("运行LoadLuaFiles耗时-->", [&] { StartLooper(); });
     // The script is to blame, not this component, so the error goes to the log as the machine gave it.
-    if (!Guarded([&] { luaState->DoFile("Main.lua"); })) return;
+    try {
+        luaState->DoFile("Main.lua");
+    } catch (const std::exception& failure) {
+        mainFailure = failure.what();
+        return LogError("{}", mainFailure);
+    }
     if (finish) finish();
     Instance = this;
 }

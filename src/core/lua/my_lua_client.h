@@ -16,6 +16,9 @@ public:
     /// Runs after "Main.lua".
     Action finish;
 
+    /// What stopped "Main.lua", as it was logged; empty when it ran through.
+    std::string mainFailure;
+
     /// The machine of the newest host, also while its "Main.lua" runs. An error when there is none.
     static LuaMachine& Machine();
 
