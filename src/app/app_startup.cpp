@@ -168,6 +168,10 @@ std::string APPStartup::MakeRootTable() {
 
 void APPStartup::CallStartUp() {
     scriptStart.reached = static_cast<bool>(gameAppLua);
+    if (scriptStart.reached) {
+        LogInfo("\"StartUp\" runs in frame {}", CurrentFrame().number);
+        Service<Device>().ReachReplayMark(kStartUpMark);
+    }
     Timed("运行StartUp耗时-->", [] { LuaTableExtend::CallSelf(gameAppLua, "StartUp"); });
 }
 

@@ -7,6 +7,9 @@
 
 namespace tamrel {
 
+/// Where the lines of a replayed input file that follow "from StartUp" begin to count their frames.
+constexpr std::string_view kStartUpMark = "StartUp";
+
 /// How far the scripts got, for a run that ends before they have started.
 struct ScriptStart {
     bool begun = false;    ///< A start-up component has woken.

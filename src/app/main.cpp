@@ -20,7 +20,9 @@ int Edit(const RunOptions& options) {
 }
 
 int Play(const RunOptions& options) {
-    Runtime runtime(options.runtime);
+    Runtime::Options withMarks = options.runtime;
+    withMarks.replayMarks.emplace_back(kStartUpMark);
+    Runtime runtime(withMarks);
     WireFramework(runtime.engine, options.appFolder, options.runtime.dataFolder);
     Service<Scenes>().Load(options.scene.empty() ? GameStart::FirstScene() : options.scene);
     return RunMainLoop(runtime.engine, options.pacing);

@@ -1,5 +1,7 @@
 #include "engine/host/device.h"
 
+#include <algorithm>
+
 namespace tamrel {
 namespace {
 
@@ -15,6 +17,16 @@ void Device::Attach(Display& attached) {
     display = &attached;
     display->SetTypingArea(typingArea);
     display->AllowScreenSleep(!keepScreenOn);
+}
+
+void Device::Play(Replay events) {
+    replay = std::move(events);
+    for (const std::string& mark : reachedMarks) replay.Reach(mark);
+}
+
+void Device::ReachReplayMark(std::string_view mark) {
+    if (std::ranges::find(reachedMarks, mark) == reachedMarks.end()) reachedMarks.emplace_back(mark);
+    replay.Reach(mark);
 }
 
 void Device::Pump() {

@@ -18,9 +18,17 @@ public:
     Event<bool> pauseChanged;
     Event<> quitRequested;
 
+    /// The marks that replayed events may count their frames from; the program names them, and reaches them.
+    std::vector<std::string> replayMarks;
+
     /// The display must outlive its use here.
     void Attach(Display& attached);
-    void Play(Replay events) { replay = std::move(events); }
+
+    /// In place of the events that were being replayed. Lines that count from a mark reached already count from now.
+    void Play(Replay events);
+
+    /// Lines of the replay that count from this mark begin to count now.
+    void ReachReplayMark(std::string_view mark);
 
     /// Queues an event for the next frame.
     void Post(DeviceEvent event) { posted.push_back(std::move(event)); }
@@ -52,6 +60,7 @@ private:
 
     Display* display = nullptr;
     Replay replay;
+    std::vector<std::string> reachedMarks;
     std::vector<DeviceEvent> posted;
     glm::ivec2 size{1280, 720};
     bool turnedOver = false;

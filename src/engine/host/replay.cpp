@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/ranges.h>
+
 #include "base/error.h"
 #include "base/text.h"
 #include "base/utf8.h"
@@ -98,20 +100,23 @@ DeviceEvent TakeArguments(Kind kind, std::string_view& line) {
 
 }  // namespace
 
-Replay::Replay(std::string_view text) {
+Replay::Replay(std::string_view text, std::span<const std::string> marks) {
     int number = 0;
     for (std::string_view line : Split(SkipByteOrderMark(text), '\n'))
-        Within(fmt::format("line {}", ++number), [&] { AddLine(Trim(line)); });
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
+        Within(fmt::format("line {}", ++number), [&] { AddLine(Trim(line), marks); });
+    for (Section& section : sections)
+        std::ranges::stable_sort(section.entries, std::less(), &Entry::frame);
 }
 
-void Replay::AddLine(std::string_view line) {
+void Replay::AddLine(std::string_view line, std::span<const std::string> marks) {
     if (line.empty() || line.starts_with('#')) return;
     const std::string_view word = TakeWord(line);
-    const int64_t when = Expected(ParseNumber<uint32_t>(word), "a frame's number", word);
+    if (word == "from") return CountFrom(line, marks);
+    const int64_t when = Expected(ParseNumber<uint32_t>(word), "a frame's number or \"from\"", word);
     const Verb& verb = TakeVerb(line);
     DeviceEvent event = TakeArguments(verb.kind, line);
     if (!line.empty()) throw Error("expected the end of the line, got \"{}\"", line);
+    std::deque<Entry>& entries = sections[current].entries;
     entries.push_back({when, event});
     if (verb.release) {
         event.kind = *verb.release;
@@ -119,9 +124,27 @@ void Replay::AddLine(std::string_view line) {
     }
 }
 
+void Replay::CountFrom(std::string_view mark, std::span<const std::string> marks) {
+    if (std::ranges::find(marks, mark) == marks.end())
+        throw Error("expected a mark to count from ({}), got \"{}\"",
+                    marks.empty() ? "this program reaches none" : fmt::format("{}", fmt::join(marks, ", ")), mark);
+    const auto found = std::ranges::find(sections, mark, &Section::mark);
+    current = size_t(found - sections.begin());
+    if (found == sections.end()) sections.push_back({.mark = std::string(mark)});
+}
+
 void Replay::Advance(FunctionRef<void(DeviceEvent)> take) {
-    for (++frame; !entries.empty() && entries.front().frame <= frame; entries.pop_front())
-        take(std::move(entries.front().event));
+    ++frame;
+    for (Section& section : sections) {
+        if (!section.start) continue;
+        for (auto& due = section.entries; !due.empty() && *section.start + due.front().frame <= frame; due.pop_front())
+            take(std::move(due.front().event));
+    }
+}
+
+void Replay::Reach(std::string_view mark) {
+    for (Section& section : sections)
+        if (section.mark == mark && !section.start) section.start = frame;
 }
 
 }  // namespace tamrel

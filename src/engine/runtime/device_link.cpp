@@ -51,7 +51,8 @@ void RegisterInput(Registry& types) {
         .Function("WasMouseReleased", &TestMouse<&Input::WasMouseReleased>, "button")
         .Function("GetTouch", &GetTouch, "index")
         .Function(
-            "Replay", [](std::string_view events) { TheDevice().Play(Replay(events)); }, "events")
+            "Replay", [](std::string_view events) { TheDevice().Play(Replay(events, TheDevice().replayMarks)); },
+            "events")
         .StaticProperty("touchCount", [] { return int(TheInput().Touches().size()); })
         .StaticProperty("pointerPosition", [] { return TheInput().PointerPosition(); })
         .StaticProperty("wheel", [] { return TheInput().Wheel(); })
@@ -92,9 +93,10 @@ void ConnectDevice(Engine& engine, const Runtime::Options& options) {
     Device& device = engine.Service<Device>();
     device.SetScreenSize(size);
     if (window) device.Attach(*window);
+    device.replayMarks = options.replayMarks;
     if (!options.inputFile.empty()) {
         const Bytes text = ReadFile(options.inputFile);
-        device.Play(Within(options.inputFile, [&] { return Replay(text); }));
+        device.Play(Within(options.inputFile, [&] { return Replay(text, device.replayMarks); }));
     }
     device.focusChanged.Add([&engine](bool hasFocus) { engine.AnnounceFocus(hasFocus); });
     device.pauseChanged.Add([&engine](bool isPaused) { engine.AnnouncePause(isPaused); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/engine.h"
 
@@ -14,6 +15,7 @@ public:
         bool headless = true;
         int width = 1280, height = 720;
         std::string inputFile;  ///< Events to replay; see `Replay`.
+        std::vector<std::string> replayMarks;  ///< What the replayed events may count from.
     };
 
     explicit Runtime(const Options& options);

@@ -99,6 +99,32 @@ TEST_F(DeviceTest, AskingForTheOtherShapeTurnsTheScreen) {
     }
 }
 
+TEST_F(DeviceTest, LinesAfterAMarkCountFromTheFrameInWhichItWasReached) {
+    device.replayMarks = {"Ready", "Later"};
+    device.Play(Replay("2 key A\nfrom Ready\n1 key B\n0 key C\nfrom Later\n1 key D\nfrom Ready\n3 key E\n# none",
+                       device.replayMarks));
+    std::string seen;
+    for (int frame = 1; frame <= 9; ++frame) {
+        device.Pump();
+        for (const Key key : {Key::A, Key::B, Key::C, Key::D, Key::E})
+            if (input.WasPressed(key)) seen += fmt::format("{}{} ", KeyName(key), frame);
+        if (frame == 4) device.ReachReplayMark("Ready");
+    }
+    // A mark that is never reached keeps its lines waiting.
+    EXPECT_EQ(seen, "A2 B5 C5 E7 ");
+
+    // A replay that comes later counts from its own first frame for a mark reached already.
+    device.Play(Replay("from Ready\n2 key A\nfrom Later\n1 key B", device.replayMarks));
+    seen.clear();
+    for (int frame = 1; frame <= 3; ++frame) {
+        device.Pump();
+        if (input.WasPressed(Key::A)) seen += fmt::format("A{} ", frame);
+        if (input.WasPressed(Key::B)) seen += fmt::format("B{} ", frame);
+        if (frame == 2) device.ReachReplayMark("Later");
+    }
+    EXPECT_EQ(seen, "A2 B3 ");
+}
+
 TEST(Replays, NameTheLineOfAMistake) {
     const std::pair<const char*, const char*> cases[] = {
         {"click 1 2", "line 1: expected a frame's number"}, {"\n1 tap 1 2", "line 2: expected an event"},
@@ -107,6 +133,17 @@ TEST(Replays, NameTheLineOfAMistake) {
         {"1 quit now", "expected the end of the line"},
     };
     for (const auto& [text, message] : cases) EXPECT_FAILS(Replay(text), message);
+
+    const std::vector<std::string> marks{"StartUp", "Login"};
+    const std::tuple<const char*, std::span<const std::string>, const char*> wholeCases[] = {
+        {"1 click 1 2\nfrom Startup", marks,
+         R"(line 2: expected a mark to count from (StartUp, Login), got "Startup")"},
+        {"from", marks, R"(line 1: expected a mark to count from (StartUp, Login), got "")"},
+        {"from StartUp", {}, R"(line 1: expected a mark to count from (this program reaches none), got "StartUp")"},
+        {"from StartUp\nthen 1 key A", marks, R"(line 2: expected a frame's number or "from", got "then")"},
+    };
+    for (const auto& [text, known, message] : wholeCases)
+        EXPECT_THAT([&] { Replay(text, known); }, testing::ThrowsMessage<std::exception>(testing::StrEq(message)));
 }
 
 }  // namespace

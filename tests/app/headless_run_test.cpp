@@ -1,0 +1,80 @@
+#include <regex>
+
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "pack/pack.h"
+#include "support/command.h"
+#include "support/emulator.h"
+#include "support/http_server.h"
+#include "support/temp_folder.h"
+
+namespace tamrel {
+namespace {
+
+using namespace testing;
+
+/// A small game, packed and served here, that the real program plays without a display.
+class HeadlessRun : public Test {
+protected:
+    HeadlessRun() {
+        server.ServeFolder(folder / "out/server");
+        folder.Write("source/pack.json", "{}");
+        folder.Write("source/scripts/Main.lua", "");
+    }
+
+    void WriteGame(std::string_view source) { folder.Write("source/scripts/Mgr/GameApp.lua", source); }
+
+    /// The printed lines of the scripts and the lines of the log that contain `part`, without their times.
+    std::vector<std::string> Play(std::string_view input, std::string_view part) {
+        Pack(folder / "source", folder / "out", server.Url());
+        const std::string log = RunCommand(fmt::format(
+            "{} run --app '{}' --data '{}' --headless --step 0.02 --frames 3000 --input '{}'",
+            ShellProgram(TAMREL_PROGRAMS "/tamrel"), folder / "out/app", folder / "data", folder.Write("input", input)));
+        std::vector<std::string> lines;
+        for (const std::string_view line : Split(log, '\n'))
+            if (line.find(part) != line.npos) lines.emplace_back(line.substr(line.find(' ') + 1));
+        return lines;
+    }
+
+    const TempFolder folder;
+    HttpServer server;
+};
+
+// A screen with a close button in the middle, over a world that a press on it walks to.
+constexpr std::string_view kWorldUnderAScreen = R"(
+    GameApp = { new = function(class) return setmetatable({}, { __index = class }) end }
+    local start
+    function GameApp:StartUp()
+        start = Time.frame
+        print("game: StartUp in frame " .. start)
+        UILoadingTemp.Clear()
+        local close = SceneObject.New("Close", UIRoot.Instance.transform)
+        close:AddComponent(Image)
+        close.transform.sizeDelta = Vector2.New(200, 100)
+        close:AddComponent(Button).onClick:AddListener(function()
+            print("game: closed in " .. Time.frame - start)
+            SceneObject.Destroy(close)
+        end)
+    end
+    function GameApp:OnTick()
+        if not start then return end
+        local point = Input.pointerPosition
+        if Input.WasMousePressed(0) and not Tool.IsPointerOverUIObject(point) then
+            print(string.format("game: walks to %d %d in %d", point.x, point.y, Time.frame - start))
+        end
+        if Time.frame - start == 12 then Engine.Quit(0) end
+    end)";
+
+TEST_F(HeadlessRun, LogsTheFrameOfStartUpFromWhichAnInputFileMayCount) {
+    WriteGame(kWorldUnderAScreen);
+    const auto game = Play("from StartUp\n1 click 100 100\n", "in frame");
+    ASSERT_EQ(game.size(), 2u) << fmt::format("{}", fmt::join(game, "\n"));
+    const std::string frame = game[1].substr(game[1].rfind(' ') + 1);
+    EXPECT_EQ(game[0], fmt::format("I \"StartUp\" runs in frame {}", frame));
+    EXPECT_EQ(game[1], fmt::format("I game: StartUp in frame {}", frame));
+}
+
+}  // namespace
+}  // namespace tamrel
