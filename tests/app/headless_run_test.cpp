@@ -67,6 +67,15 @@ constexpr std::string_view kWorldUnderAScreen = R"(
         if Time.frame - start == 12 then Engine.Quit(0) end
     end)";
 
+TEST_F(HeadlessRun, APressAndAReleaseInOneFrameOnAClosingButtonLeaveTheWorldAlone) {
+    WriteGame(kWorldUnderAScreen);
+    const auto lines = Play("from StartUp\n2 down 640 360\n2 up 640 360\n5 click 640 360\n8 click 100 100\n", "game:");
+    ASSERT_EQ(lines.size(), 4u) << fmt::format("{}", fmt::join(lines, "\n"));
+    EXPECT_THAT(lines[0], MatchesRegex("I game: StartUp in frame [0-9]+"));
+    EXPECT_THAT(std::vector(lines.begin() + 1, lines.end()),
+                ElementsAre("I game: closed in 2", "I game: walks to 640 360 in 5", "I game: walks to 100 100 in 8"));
+}
+
 TEST_F(HeadlessRun, LogsTheFrameOfStartUpFromWhichAnInputFileMayCount) {
     WriteGame(kWorldUnderAScreen);
     const auto game = Play("from StartUp\n1 click 100 100\n", "in frame");

@@ -4,7 +4,6 @@
 #include "base/error.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/events/event_system.h"
-#include "engine/ui/events/raycast.h"
 
 namespace tamrel {
 
@@ -52,7 +51,8 @@ std::string Tool::fileToMD5(const std::string& fileName) {
 }
 
 bool Tool::IsPointerOverUIObject(Vector3 position) {
-    return !Service<EventSystem>().suspended && Raycast(Vector2(position)).object != nullptr;
+    const EventSystem& events = Service<EventSystem>();
+    return !events.suspended && events.IsPointerOverUI(Vector2(position));
 }
 
 }  // namespace tamrel

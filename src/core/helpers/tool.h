@@ -39,7 +39,8 @@ public:
     /// 32 lower-case hex digits. Any thread may call it.
     static std::string fileToMD5(const std::string& fileName);
 
-    /// Whether any graphic that takes hits lies under this screen point. Never while the UI takes no input.
+    /// Whether any graphic that takes hits lies under this screen point, or a pointer there belongs to the UI since it
+    /// was pressed on it, also in the frame in which it is let go. Never while the UI takes no input.
     static bool IsPointerOverUIObject(Vector3 position);
 };
 

@@ -66,6 +66,38 @@ TEST_F(Events, ATapWithinOneFrameClicks) {
     EXPECT_THAT(Heard(), ElementsAre("button down", "button up", "button click"));
 }
 
+TEST_F(Events, APointerPressedOnTheInterfaceIsItsUntilTheFrameAfterItsRelease) {
+    const EventSystem& events = Service<EventSystem>();
+    SceneObject& close = AddButton("close", {0, 0, 50, 50});
+    On(close, PointerClick, [&close] { close.SetActive(false); });
+    const auto isOverUI = [&](Vector2 point) { return events.IsPointerOverUI(point); };
+
+    // In one frame: the button has gone by the time that the world asks.
+    device.Post({DeviceEvent::Kind::PointerDown, kMouseLeft, {5, 5}});
+    Release({5, 5});
+    EXPECT_THAT(Heard(), ElementsAre("close down", "close up", "close click"));
+    EXPECT_TRUE(isOverUI({5, 5}) && events.IsPointerOverUI(kMouseLeft));
+    EXPECT_FALSE(isOverUI({60, 60}));
+    Step();
+    EXPECT_FALSE(isOverUI({5, 5}) || events.IsPointerOverUI(kMouseLeft));
+
+    // Held on the button and taken away from it, over frames.
+    close.SetActive(true);
+    Press({5, 5}, 0);
+    MoveTo({150, 150}, 0);
+    EXPECT_TRUE(isOverUI({150, 150}) && events.IsPointerOverUI(0));
+    // Another finger, on nothing, stays the world's.
+    Press({100, 200}, 1);
+    EXPECT_FALSE(isOverUI({100, 200}) || events.IsPointerOverUI(1));
+    Release({100, 200}, 1);
+    EXPECT_FALSE(isOverUI({100, 200}));
+    Release({150, 150}, 0);
+    EXPECT_THAT(Heard(), ElementsAre("close down", "close up"));
+    EXPECT_TRUE(isOverUI({150, 150}) && events.IsPointerOverUI(0));
+    Step();
+    EXPECT_FALSE(isOverUI({150, 150}) || events.IsPointerOverUI(0));
+}
+
 TEST_F(Events, ADragPastTheThresholdTakesThePressFromAButton) {
     AddButton("row", {0, 0, 100, 100}, &AddList({0, 0, 200, 200}));
     Listen(AddPanel("bin", {300, 0, 100, 100}), {Drop});

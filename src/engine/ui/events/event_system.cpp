@@ -40,6 +40,7 @@ EventSystem::EventSystem(Engine& engine) {
 }
 
 void EventSystem::Update() {
+    letGo.clear();
     if (suspended) return CancelPresses();
     ForgetInactive();
     for (const DeviceEvent& event : Service<Device>().input.Events()) Take(event);
@@ -61,9 +62,9 @@ void EventSystem::Take(const DeviceEvent& event) {
         case Kind::PointerMove:
             if (event.pointer < 0 || pointers.contains(event.pointer)) PointerFor(event);
             break;
-        case Kind::PointerDown: Press(*PointerFor(event).data); break;
+        case Kind::PointerDown: Press(PointerFor(event)); break;
         case Kind::PointerUp:
-            Release(*PointerFor(event).data);
+            Release(PointerFor(event));
             Lift(event.pointer);
             break;
         case Kind::Wheel: {
@@ -119,8 +120,10 @@ void EventSystem::Hover(Pointer& pointer, SceneObject* object) {
     tellThoseMissing(now, before, PointerEnter);
 }
 
-void EventSystem::Press(PointerData& data) {
+void EventSystem::Press(Pointer& pointer) {
+    PointerData& data = *pointer.data;
     if (data.down) return;
+    pointer.taken = data.hovered != nullptr;
     data.down = data.useDragThreshold = true;
     data.pressPosition = data.position;
     data.pressCamera = data.camera;
@@ -154,8 +157,10 @@ void EventSystem::Drag(PointerData& data) {
     Deliver(data.dragged, EventType::Drag, data);
 }
 
-void EventSystem::Release(PointerData& data) {
+void EventSystem::Release(Pointer& pointer) {
+    PointerData& data = *pointer.data;
     if (!std::exchange(data.down, false)) return;
+    if (std::exchange(pointer.taken, false)) letGo.push_back({data.pointerId, data.position});
     Deliver(data.pressed, PointerUp, data);
     if (data.clicked && data.clicked == FindHandler(data.hovered, PointerClick))
         Deliver(data.clicked, PointerClick, data);
@@ -177,7 +182,8 @@ void EventSystem::CancelPresses() {
     for (auto next = pointers.begin(); next != pointers.end();) {
         auto& [id, pointer] = *next++;
         pointer.data->hovered = nullptr;
-        Release(*pointer.data);
+        pointer.taken = false;
+        Release(pointer);
         Lift(id);
     }
 }
@@ -220,8 +226,19 @@ std::shared_ptr<PointerData> EventSystem::FindPointer(int id) const {
 }
 
 bool EventSystem::IsPointerOverUI(int id) const {
-    const auto data = FindPointer(id);
-    return data && data->hovered;
+    const auto found = pointers.find(id);
+    if (found != pointers.end() && (found->second.data->hovered || found->second.taken)) return true;
+    return std::ranges::any_of(letGo, [id](const LetGo& pointer) { return pointer.id == id; });
+}
+
+bool EventSystem::IsPointerOverUI(Vector2 position) const {
+    // A script passes the position that the input gave it, which may have been rounded on its way.
+    const auto isAt = [position](Vector2 other) { return glm::distance(position, other) < 1; };
+    if (Raycast(position).object) return true;
+    return std::ranges::any_of(pointers, [&](const auto& entry) {
+               return entry.second.taken && isAt(entry.second.data->position);
+           }) ||
+           std::ranges::any_of(letGo, [&](const LetGo& pointer) { return isAt(pointer.position); });
 }
 
 }  // namespace tamrel

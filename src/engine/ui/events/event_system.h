@@ -28,12 +28,24 @@ public:
 
     /// Null for a finger that is not on the screen, and for a mouse button that has not been used.
     std::shared_ptr<PointerData> FindPointer(int id) const;
+
+    /// Whether the interface has this pointer, or one at this position in screen pixels: it is over a graphic, or it
+    /// was pressed on one and is held, or was let go in this frame. The world under the interface should take none
+    /// of such a pointer's input, even where what was pressed has gone in the meantime.
     bool IsPointerOverUI(int id) const;
+    bool IsPointerOverUI(Vector2 position) const;
 
 private:
     struct Pointer {
         std::shared_ptr<PointerData> data = std::make_shared<PointerData>();
         std::vector<Ref<SceneObject>> entered;  ///< From the hovered object upwards.
+        bool taken = false;                     ///< Pressed over the interface, and held since.
+    };
+
+    /// A pointer that the interface had until it was let go in this frame.
+    struct LetGo {
+        int id;
+        Vector2 position;
     };
 
     void Update();
@@ -44,14 +56,15 @@ private:
     Pointer& PointerFor(const DeviceEvent& event);
     void MoveTo(Pointer& pointer, Vector2 position);
     void Hover(Pointer& pointer, SceneObject* object);
-    void Press(PointerData& data);
+    void Press(Pointer& pointer);
     void Drag(PointerData& data);
-    void Release(PointerData& data);
+    void Release(Pointer& pointer);
     void Lift(int id);
     void CancelPresses();
     bool IsBeingDragged(const SceneObject* object) const;
 
     std::map<int, Pointer> pointers;
+    std::vector<LetGo> letGo;
     Ref<SceneObject> selected;
     std::shared_ptr<EventData> plainData = std::make_shared<EventData>();
     bool shift = false, control = false;
