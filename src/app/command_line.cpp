@@ -18,6 +18,28 @@ void ParseSize(const std::string& text, Runtime::Options& options) {
         throw CLI::ValidationError("--size", fmt::format("give two sides from 1 to {}, as in 1280x720", kLargestSide));
 }
 
+std::string Numbered(std::string file, uint32_t frame) {
+    for (size_t at = file.find("{}"); at != file.npos; at = file.find("{}", at))
+        file.replace(at, 2, std::to_string(frame));
+    return file;
+}
+
+/// FRAMES:FILE, where FRAMES is one frame or several with commas, and "{}" in FILE stands for each one's number.
+void ParseSnapshots(const std::string& text, LoopOptions& options) {
+    const size_t colon = text.find(':');
+    const std::string file = colon == text.npos ? "" : text.substr(colon + 1);
+    const auto frames = Split(std::string_view(text).substr(0, colon), ',');
+    const bool numbered = file.find("{}") != file.npos;
+    if (file.empty() || (frames.size() > 1 && !numbered))
+        throw CLI::ValidationError("--screenshot-at", "give frames and a file, as in 30:a.png or 30,60:fade-{}.png");
+    for (const std::string_view each : frames) {
+        const auto frame = ParseNumber<uint32_t>(each);
+        if (!frame || *frame == 0)
+            throw CLI::ValidationError("--screenshot-at", fmt::format("a frame is a number from 1, not \"{}\"", each));
+        options.snapshots.push_back({*frame, Numbered(file, *frame)});
+    }
+}
+
 void AddCommonOptions(CLI::App& command, RunOptions& options) {
     command.add_option("--scene", options.scene, "The scene to start with");
     command.add_flag("--headless", options.runtime.headless, "No window and no sound; frames are still drawn");
@@ -29,6 +51,11 @@ void AddCommonOptions(CLI::App& command, RunOptions& options) {
     command.add_option("--step", options.pacing.step, "Seconds of game time a frame; frames run unpaced")
         ->check(CLI::Range(0.0, 86400.0));
     command.add_option("--screenshot", options.pacing.screenshot, "Write the last frame to this PNG file");
+    command
+        .add_option_function<std::string>(
+            "--screenshot-at", [&](const std::string& text) { ParseSnapshots(text, options.pacing); },
+            "Write these frames as PNG files, as in 30:a.png or 30,60,90:fade-{}.png; may be given again")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     command.add_option("--frames", options.pacing.frames, "Quit after this many frames")->check(CLI::NonNegativeNumber);
 }
 

@@ -85,5 +85,23 @@ TEST_F(HeadlessRun, LogsTheFrameOfStartUpFromWhichAnInputFileMayCount) {
     EXPECT_EQ(game[1], fmt::format("I game: StartUp in frame {}", frame));
 }
 
+TEST_F(HeadlessRun, TakesPicturesAtTheFramesAskedForAndSaysHow) {
+    const std::string program = ShellProgram(TAMREL_PROGRAMS "/tamrel");
+    const std::string help = RunCommand(program + " run --help");
+    EXPECT_THAT(help, ContainsRegex("--screenshot-at TEXT +Write these frames as PNG files, as in 30:a.png or "
+                                    "30,60,90:fade-\\{\\} ?.png; may be given again"));
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"0:a.png", "--screenshot-at: a frame is a number from 1, not \"0\""},
+        {"3", "--screenshot-at: give frames and a file, as in 30:a.png or 30,60:fade-{}.png"},
+        {"3,4:a.png", "--screenshot-at: give frames and a file, as in 30:a.png or 30,60:fade-{}.png"},
+    };
+    for (const auto& [option, message] : mistakes) {
+        const std::string said = RunCommand(fmt::format("{} run --app '{}' --data '{}' --headless --frames 1 "
+                                                        "--screenshot-at '{}' 2>&1; echo \"exit $?\"",
+                                                        program, folder.Path(), folder / "data", option));
+        EXPECT_EQ(said, fmt::format("{}\nRun with --help for more information.\nexit 2\n", message)) << option;
+    }
+}
+
 }  // namespace
 }  // namespace tamrel

@@ -1,5 +1,6 @@
 #include "engine/runtime/main_loop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -7,6 +8,7 @@
 #include "base/clock.h"
 #include "base/file.h"
 #include "base/interrupt.h"
+#include "base/log.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/engine.h"
 #include "formats/picture.h"
@@ -40,20 +42,31 @@ int RunMainLoop(Engine& engine, const LoopOptions& options) {
     int64_t framesRun = 0;
     const auto isOver = [&] { return framesRun == options.frames || engine.ExitCode() || Interrupted(); };
     // A window's pixels are gone once they have been presented.
-    std::optional<Picture> picture;
+    std::optional<Picture> picture, snapshot;
+    const auto isSnapshot = [&](const LoopOptions::Snapshot& each) { return each.frame == framesRun; };
     const Action keepPicture = [&] {
         if (!options.screenshot.empty() && !picture && isOver()) picture = Service<Graphics>().ReadPixels();
     };
+    const Action keepSnapshot = [&] {
+        if (std::ranges::any_of(options.snapshots, isSnapshot)) snapshot = Service<Graphics>().ReadPixels();
+    };
     Service<Graphics>().beforePresent.Add(keepPicture);
+    Service<Graphics>().beforePresent.Add(keepSnapshot);
     for (Pacer pacer; !isOver();) {
         ++framesRun;
         engine.RunFrame(options.step ? *options.step : pacer.Next());
+        for (const LoopOptions::Snapshot& each : options.snapshots)
+            if (snapshot && isSnapshot(each)) WriteFile(each.file, EncodePng(*snapshot));
+        snapshot.reset();
     }
     Service<Graphics>().beforePresent.Remove(keepPicture);
+    Service<Graphics>().beforePresent.Remove(keepSnapshot);
     keepPicture();
 
     engine.AnnounceQuit();
     if (picture) WriteFile(options.screenshot, EncodePng(*picture));
+    for (const LoopOptions::Snapshot& each : options.snapshots)
+        if (each.frame > framesRun) LogWarning("{} was not written: the run ended after frame {}", each.file, framesRun);
     return engine.ExitCode().value_or(0);
 }
 

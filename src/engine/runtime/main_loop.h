@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tamrel {
 
@@ -15,6 +16,13 @@ struct LoopOptions {
 
     /// Where the last frame is written as a PNG, if anywhere.
     std::string screenshot;
+
+    /// A frame, counted from 1, that is written as a PNG once it has been drawn.
+    struct Snapshot {
+        int64_t frame;
+        std::string file;
+    };
+    std::vector<Snapshot> snapshots;
 };
 
 /// Runs frames until something asks to quit or the number is reached, announces the quit, and gives the exit code.
