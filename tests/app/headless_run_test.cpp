@@ -29,9 +29,10 @@ protected:
     /// The printed lines of the scripts and the lines of the log that contain `part`, without their times.
     std::vector<std::string> Play(std::string_view input, std::string_view part) {
         Pack(folder / "source", folder / "out", server.Url());
-        const std::string log = RunCommand(fmt::format(
-            "{} run --app '{}' --data '{}' --headless --step 0.02 --frames 3000 --input '{}'",
-            ShellProgram(TAMREL_PROGRAMS "/tamrel"), folder / "out/app", folder / "data", folder.Write("input", input)));
+        const std::string log =
+            RunCommand(fmt::format("{} run --app '{}' --data '{}' --headless --step 0.02 --frames 3000 --input '{}'",
+                                   ShellProgram(TAMREL_PROGRAMS "/tamrel"), folder / "out/app", folder / "data",
+                                   folder.Write("input", input)));
         std::vector<std::string> lines;
         for (const std::string_view line : Split(log, '\n'))
             if (line.find(part) != line.npos) lines.emplace_back(line.substr(line.find(' ') + 1));
@@ -96,9 +97,10 @@ TEST_F(HeadlessRun, TakesPicturesAtTheFramesAskedForAndSaysHow) {
         {"3,4:a.png", "--screenshot-at: give frames and a file, as in 30:a.png or 30,60:fade-{}.png"},
     };
     for (const auto& [option, message] : mistakes) {
-        const std::string said = RunCommand(fmt::format("{} run --app '{}' --data '{}' --headless --frames 1 "
-                                                        "--screenshot-at '{}' 2>&1; echo \"exit $?\"",
-                                                        program, folder.Path(), folder / "data", option));
+        const std::string said =
+            RunCommand(fmt::format("{} run --app '{}' --data '{}' --headless --frames 1 "
+                                   "--screenshot-at '{}' 2>&1; echo \"exit $?\"",
+                                   program, folder.Path(), folder / "data", option));
         EXPECT_EQ(said, fmt::format("{}\nRun with --help for more information.\nexit 2\n", message)) << option;
     }
 }

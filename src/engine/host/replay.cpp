@@ -104,8 +104,7 @@ Replay::Replay(std::string_view text, std::span<const std::string> marks) {
     int number = 0;
     for (std::string_view line : Split(SkipByteOrderMark(text), '\n'))
         Within(fmt::format("line {}", ++number), [&] { AddLine(Trim(line), marks); });
-    for (Section& section : sections)
-        std::ranges::stable_sort(section.entries, std::less(), &Entry::frame);
+    for (Section& section : sections) std::ranges::stable_sort(section.entries, std::less(), &Entry::frame);
 }
 
 void Replay::AddLine(std::string_view line, std::span<const std::string> marks) {

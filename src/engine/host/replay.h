@@ -47,7 +47,7 @@ private:
     };
 
     struct Section {
-        std::string mark;            ///< Empty for the lines before any "from".
+        std::string mark;              ///< Empty for the lines before any "from".
         std::optional<int64_t> start;  ///< The frame that the lines count from, once the mark has been reached.
         std::deque<Entry> entries;
     };

@@ -66,7 +66,8 @@ int RunMainLoop(Engine& engine, const LoopOptions& options) {
     engine.AnnounceQuit();
     if (picture) WriteFile(options.screenshot, EncodePng(*picture));
     for (const LoopOptions::Snapshot& each : options.snapshots)
-        if (each.frame > framesRun) LogWarning("{} was not written: the run ended after frame {}", each.file, framesRun);
+        if (each.frame > framesRun)
+            LogWarning("{} was not written: the run ended after frame {}", each.file, framesRun);
     return engine.ExitCode().value_or(0);
 }
 

@@ -14,7 +14,7 @@ public:
         std::string dataFolder;
         bool headless = true;
         int width = 1280, height = 720;
-        std::string inputFile;  ///< Events to replay; see `Replay`.
+        std::string inputFile;                 ///< Events to replay; see `Replay`.
         std::vector<std::string> replayMarks;  ///< What the replayed events may count from.
     };
 

@@ -31,14 +31,15 @@ TEST(MainLoop, WritesTheChosenFramesAsTheyAreDrawnAndTheLastOnQuitting) {
     SceneObject& camera = SceneObject::New("Camera");
     camera.AddComponent<Camera>();
     camera.AddComponent<FrameGrey>();
-    const LoopOptions options{.step = 0.1,
-                              .frames = 5,
-                              .screenshot = folder / "last.png",
-                              .snapshots = {{2, folder / "two.png"}, {4, folder / "four.png"}, {2, folder / "again.png"},
-                                            {9, folder / "nine.png"}}};
+    const LoopOptions options{
+        .step = 0.1,
+        .frames = 5,
+        .screenshot = folder / "last.png",
+        .snapshots = {
+            {2, folder / "two.png"}, {4, folder / "four.png"}, {2, folder / "again.png"}, {9, folder / "nine.png"}}};
     EXPECT_EQ(RunMainLoop(runtime.engine, options), 0);
-    const std::pair<const char*, uint8_t> pictures[] = {{"two.png", 51}, {"again.png", 51}, {"four.png", 102},
-                                                        {"last.png", 128}};
+    const std::pair<const char*, uint8_t> pictures[] = {
+        {"two.png", 51}, {"again.png", 51}, {"four.png", 102}, {"last.png", 128}};
     for (const auto& [file, grey] : pictures) EXPECT_NEAR(GreyOf(folder / file), grey, 1) << file;
     EXPECT_FALSE(FileExists(folder / "nine.png"));
     EXPECT_EQ(ClaimLogged(fmt::format("{} was not written: the run ended after frame 5", folder / "nine.png")), 1);

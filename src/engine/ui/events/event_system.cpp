@@ -232,13 +232,12 @@ bool EventSystem::IsPointerOverUI(int id) const {
 }
 
 bool EventSystem::IsPointerOverUI(Vector2 position) const {
-    // A script passes the position that the input gave it, which may have been rounded on its way.
-    const auto isAt = [position](Vector2 other) { return glm::distance(position, other) < 1; };
     if (Raycast(position).object) return true;
-    return std::ranges::any_of(pointers, [&](const auto& entry) {
-               return entry.second.taken && isAt(entry.second.data->position);
-           }) ||
-           std::ranges::any_of(letGo, [&](const LetGo& pointer) { return isAt(pointer.position); });
+    // A script passes the position that the input gave it, which may have been rounded on its way.
+    const auto isHere = [position](Vector2 other) { return glm::distance(position, other) < 1; };
+    for (const auto& [id, pointer] : pointers)
+        if (pointer.taken && isHere(pointer.data->position)) return true;
+    return std::ranges::any_of(letGo, [&](const LetGo& pointer) { return isHere(pointer.position); });
 }
 
 }  // namespace tamrel
