@@ -52,8 +52,11 @@ void AddCommonOptions(CLI::App& command, RunOptions& options) {
         ->check(CLI::Range(0.0, 86400.0));
     command.add_option("--screenshot", options.pacing.screenshot, "Write the last frame to this PNG file");
     command
-        .add_option_function<std::string>(
-            "--screenshot-at", [&](const std::string& text) { ParseSnapshots(text, options.pacing); },
+        .add_option_function<std::vector<std::string>>(
+            "--screenshot-at",
+            [&](const std::vector<std::string>& texts) {
+                for (const std::string& text : texts) ParseSnapshots(text, options.pacing);
+            },
             "Write these frames as PNG files, as in 30:a.png or 30,60,90:fade-{}.png; may be given again")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     command.add_option("--frames", options.pacing.frames, "Quit after this many frames")->check(CLI::NonNegativeNumber);

@@ -3,7 +3,9 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "base/file.h"
 #include "base/text.h"
+#include "formats/picture.h"
 #include "pack/pack.h"
 #include "support/command.h"
 #include "support/emulator.h"
@@ -26,7 +28,7 @@ protected:
 
     void WriteGame(std::string_view source) { folder.Write("source/scripts/Mgr/GameApp.lua", source); }
 
-    /// The printed lines of the scripts and the lines of the log that contain `part`, without their times.
+    /// The lines of the run's log that contain `part`, without their times.
     std::vector<std::string> Play(std::string_view input, std::string_view part) {
         Pack(folder / "source", folder / "out", server.Url());
         const std::string log =
@@ -86,11 +88,22 @@ TEST_F(HeadlessRun, LogsTheFrameOfStartUpFromWhichAnInputFileMayCount) {
     EXPECT_EQ(game[1], fmt::format("I game: StartUp in frame {}", frame));
 }
 
-TEST_F(HeadlessRun, TakesPicturesAtTheFramesAskedForAndSaysHow) {
+TEST_F(HeadlessRun, TakesPicturesAtTheFramesAskedForAndSaysHowToAsk) {
     const std::string program = ShellProgram(TAMREL_PROGRAMS "/tamrel");
+    RunCommand(
+        fmt::format("cd '{}' && {} run --app . --data data --headless --size 64x32 --frames 3 "
+                    "--screenshot-at 1,3:shot-{{}}.png --screenshot-at 2:two.png",
+                    folder.Path(), program));
+    for (const char* file : {"shot-1.png", "two.png", "shot-3.png"}) {
+        const Picture picture = DecodePicture(ReadFile(folder / file));
+        EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(64, 32)) << file;
+    }
+    EXPECT_FALSE(FileExists(folder / "shot-2.png"));
+
     const std::string help = RunCommand(program + " run --help");
-    EXPECT_THAT(help, ContainsRegex("--screenshot-at TEXT +Write these frames as PNG files, as in 30:a.png or "
-                                    "30,60,90:fade-\\{\\} ?.png; may be given again"));
+    EXPECT_THAT(Split(help, '\n'),
+                Contains("  --screenshot-at TEXT ...    Write these frames as PNG files, as in 30:a.png or "
+                         "30,60,90:fade-{}.png; may be given again"));
     const std::pair<const char*, const char*> mistakes[] = {
         {"0:a.png", "--screenshot-at: a frame is a number from 1, not \"0\""},
         {"3", "--screenshot-at: give frames and a file, as in 30:a.png or 30,60:fade-{}.png"},
