@@ -64,6 +64,7 @@ private:
     Owned<Material> _mat;
     Vector3 offsetPosition;
     std::shared_ptr<ModelData> modelData;
+    std::shared_ptr<ModelData> beingRemoved;  ///< The model whose removal the table is being told of.
 };
 
 /// A part that glows, and keeps its own clock in real time.
