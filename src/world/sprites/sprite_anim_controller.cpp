@@ -70,6 +70,12 @@ void SpriteAnimController::RemoveModelData() {
     CallFuncLua("ModelDataFinish", false);
 }
 
+void SpriteAnimController::OnDelete() {
+    RemoveModelData();
+    if (meshFilter) Destroy(&meshFilter->OwnMesh());
+    if (meshRenderer) Destroy(_mat.Release());
+}
+
 void SpriteAnimController::SetAnimByName(std::string_view name, int frame) {
     if (curAnimName != name) curAnimName = name;
     ModelItemData* item = modelData && modelData->finish ? modelData->GetAnimByIndex(curAnimName, frame) : nullptr;

@@ -56,7 +56,8 @@ private:
     void Awake() override;
     void OnEnable() override {}
     void OnDisable() override {}
-    void OnDelete() override { RemoveModelData(); }
+    /// The quad and the material go at once, not with the part's memory at the end of the frame.
+    void OnDelete() override;
 
     void ModelDataFinish(ModelData& model);
     void RemoveModelData();

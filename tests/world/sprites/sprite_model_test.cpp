@@ -112,6 +112,20 @@ TEST_F(SpriteFigures, StillShowTheirModelToTheTableThatHearsOfItsRemovalAndKeepO
     EXPECT_EQ(RunLua<std::string>("return heard"), "false 3 true 3 ");
 }
 
+TEST_F(SpriteFigures, DestroyTheirQuadAndMaterialWithThemAtOnce) {
+    for (const std::string_view destroyed : {"body", "body.sceneObject"}) {
+        RunLua(fmt::format(R"(
+            body = figure:CreateSpriteAnim(1, false)
+            body:SetMesh("role/hero")
+            mesh, material = body.meshFilter.sharedMesh, body.meshRenderer.sharedMaterial
+            assert(not IsNull(mesh) and not IsNull(material))
+            SceneObject.Destroy({})
+            assert(IsNull(mesh) and IsNull(material)))",
+                           destroyed));
+        Step();
+    }
+}
+
 TEST_F(SpriteFigures, WorkOutTheCornersOfAFrameFromItsOffsetsAlsoWithNothingToDrawThemOn) {
     WriteFrameModel(Config::PlatformFolder(), "role/box", {{"box", {{Solid(100, 50, kWhite), {10, 20}}}}});
     RunLua("part = SceneObject.New('box'):AddComponent(SpriteAnimController)  part:SetMesh('role/box')");
