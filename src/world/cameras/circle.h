@@ -13,8 +13,10 @@ public:
 
 private:
     void Awake() override;
+    void ShowRing(bool shown);
 
     Ref<LineRenderer> LR;
+    bool hidByItself = false;  ///< The ring was hidden here, and is shown again here.
 };
 
 }  // namespace tamrel

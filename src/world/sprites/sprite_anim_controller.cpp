@@ -1,6 +1,7 @@
 #include "world/sprites/sprite_anim_controller.h"
 
 #include "base/clock.h"
+#include "base/scope_exit.h"
 #include "engine/object/bind.h"
 #include "engine/scene/scene_object.h"
 #include "formats/bundle_file.h"
@@ -52,10 +53,27 @@ void SpriteAnimController::RemoveModelData() {
     EnableSMR(false);
     if (_mat) _mat->SetTexture(ShaderName::MainTexture(), nullptr);
     if (animation2D) animation2D->RemoveItemAnim(*this);
-    if (const auto model = std::exchange(modelData, nullptr)) {
-        model->RemoveObjectRef(Bind(this, &SpriteAnimController::ModelDataFinish));
-        CallFuncLua("ModelDataFinish", false);
+    if (!modelData) return;
+    // The table is told while the model is still there to be asked about. A model that it sets meanwhile stays, and
+    // the removal that setting it brings about tells the table nothing more.
+    const std::shared_ptr<ModelData> model = modelData;
+    const std::shared_ptr<ModelData> outer = std::exchange(beingRemoved, model);
+    if (outer == model) {
+        modelData = nullptr;
+        return;
     }
+    model->RemoveObjectRef(Bind(this, &SpriteAnimController::ModelDataFinish));
+    const ScopeExit settle([&] {
+        beingRemoved = outer;
+        if (modelData == model) modelData = nullptr;
+    });
+    CallFuncLua("ModelDataFinish", false);
+}
+
+void SpriteAnimController::OnDelete() {
+    RemoveModelData();
+    if (meshFilter) Destroy(&meshFilter->OwnMesh());
+    if (meshRenderer) Destroy(_mat.Release());
 }
 
 void SpriteAnimController::SetAnimByName(std::string_view name, int frame) {

@@ -56,7 +56,8 @@ private:
     void Awake() override;
     void OnEnable() override {}
     void OnDisable() override {}
-    void OnDelete() override { RemoveModelData(); }
+    /// The quad and the material go at once, not with the part's memory at the end of the frame.
+    void OnDelete() override;
 
     void ModelDataFinish(ModelData& model);
     void RemoveModelData();
@@ -64,6 +65,7 @@ private:
     Owned<Material> _mat;
     Vector3 offsetPosition;
     std::shared_ptr<ModelData> modelData;
+    std::shared_ptr<ModelData> beingRemoved;  ///< The model whose removal the table is being told of.
 };
 
 /// A part that glows, and keeps its own clock in real time.

@@ -60,27 +60,27 @@ void FuGuMap::UpdateBG() {
 }
 
 void FuGuMap::MoveWindow(TileWindow next) {
-    std::erase_if(objects, [&](const auto& entry) {
-        const auto& [cell, object] = entry;
+    std::erase_if(holders, [&](const auto& entry) {
+        const auto& [cell, holder] = entry;
         if (next.Contains(cell.first, cell.second)) return false;
-        if (object) poolList.emplace_back(object)->RemoveLast();
+        if (holder) poolList.emplace_back(holder)->ClearTexture();
         return true;
     });
     const TileWindow previous = std::exchange(window, next);
     window.ForEachCell([&](int column, int row) {
         if (previous.Contains(column, row)) return;
         const TileRecord tile = curInfo->Tiles()->At(column, row);
-        if (tile.object.picture) (objects[{column, row}] = CreateGO())->LoadTileByRunTime(tile, column, row);
+        if (!tile.Empty()) (holders[{column, row}] = CreateGO())->LoadTileByRunTime(tile, column, row);
     });
 }
 
-FuGuTextureEngine& FuGuMap::CreateGO() {
+FuGuTileInfoMono& FuGuMap::CreateGO() {
     while (!poolList.empty()) {
-        FuGuTextureEngine* parked = poolList.back();
+        FuGuTileInfoMono* parked = poolList.back();
         poolList.pop_back();
         if (parked) return *parked;
     }
-    return SceneObject::New("", &sceneRoot->GetTransform()).AddComponent<FuGuTextureEngine>();
+    return SceneObject::New("", &sceneRoot->GetTransform()).AddComponent<FuGuTileInfoMono>();
 }
 
 void FuGuMap::OnDestroy() {

@@ -5,7 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "world/tiles/flat_layer.h"
 #include "world/tiles/fu_gu_map_info.h"
-#include "world/tiles/fu_gu_texture_engine.h"
+#include "world/tiles/fu_gu_tile_info_mono.h"
 
 namespace tamrel {
 
@@ -36,9 +36,9 @@ private:
     void DrawBackground();
     void UpdateBG();
 
-    /// Parks the objects that the window has left, and shows those that it has reached.
+    /// Parks the holders of the cells that the window has left, and fills holders for those that it has reached.
     void MoveWindow(TileWindow next);
-    FuGuTextureEngine& CreateGO();
+    FuGuTileInfoMono& CreateGO();
 
     static inline Ref<FuGuMap> _instance;
     static inline Ref<SceneObject> sceneRoot;
@@ -48,8 +48,8 @@ private:
     int mapid = 0;
     GridPoint lastItem;  ///< The player's cell.
     TileWindow window;
-    std::map<std::pair<int, int>, Ref<FuGuTextureEngine>> objects;  ///< By column and row.
-    std::vector<Ref<FuGuTextureEngine>> poolList;
+    std::map<std::pair<int, int>, Ref<FuGuTileInfoMono>> holders;  ///< By column and row.
+    std::vector<Ref<FuGuTileInfoMono>> poolList;
 };
 
 }  // namespace tamrel

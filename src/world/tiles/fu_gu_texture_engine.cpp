@@ -19,11 +19,13 @@ constexpr int kOrderInRow = 3;
 void FuGuTextureEngine::Awake() {
     meshFilter = Owner().AddComponent<MeshFilter>();
     meshRenderer = Owner().AddComponent<MeshRenderer>();
+    // Made now, so that an engine taken from the pool for its first object makes nothing.
+    meshFilter->OwnMesh();
 }
 
-void FuGuTextureEngine::LoadTileByRunTime(const TileRecord& tile, int column, int row) {
+void FuGuTextureEngine::LoadTileByRunTime(const TileRecord& tile, int row) {
     RemoveLast();
-    GetTransform().SetLocalPosition(TileAnchor(column, row + 1));
+    GetTransform().SetLocalPosition({0, 0, -kCellHeight});
     meshRenderer->sorting.order = row * kOrdersPerRow + kOrderInRow;
 
     const TexturePacks::Pack pack = ModelSystem::Instance().packs->GetTextureItemObject(tile.object.PackNumber());

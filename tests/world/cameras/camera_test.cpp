@@ -101,5 +101,28 @@ TEST_F(Cameras, RingsAreSizedInCells) {
     EXPECT_LT(glm::distance(points[1], Vector3(0.72f, 0, 0)) + glm::distance(points[4], Vector3(0, 0.72f, 0)), 1e-5);
 }
 
+TEST_F(Cameras, HideARingUnderAParentOfScaleZeroUntilOneFitsAgain) {
+    const SceneObject& ring = Spawn(R"({"name": "ring", "components": {"LineRenderer": {}, "Circle": {"n": 4}}})");
+    const LineRenderer& line = *ring.GetComponent<LineRenderer>();
+    const struct {
+        int grids;
+        float parentScale;
+        bool shown;
+    } cases[] = {{3, 0, false}, {0, 0, false}, {3, 1, true}, {3, 1, true}, {-2, 0, false}, {3, 2, true}};
+    std::vector<std::string> warned;
+    for (const auto& [grids, parentScale, shown] : cases) {
+        RunLua(fmt::format("SceneObject.Find('ring'):GetComponent(Circle):ShowCircle({}, {})", grids, parentScale));
+        EXPECT_EQ(line.points.size(), 5) << grids << " " << parentScale;
+        EXPECT_EQ(line.Enabled(), shown) << grids << " " << parentScale;
+        if (!shown)
+            warned.push_back(fmt::format(
+                "ring: a ring of {} cells under a parent of scale 0 has no size that can be drawn, and is hidden",
+                grids));
+        EXPECT_THAT(LogEntriesWith("has no size"), testing::ElementsAreArray(warned)) << grids << " " << parentScale;
+    }
+    ClaimLogged("has no size");
+    EXPECT_LT(glm::distance(line.points[1], Vector3(0.72f, 0, 0)), 1e-5);
+}
+
 }  // namespace
 }  // namespace tamrel

@@ -89,6 +89,43 @@ TEST_F(SpriteFigures, TellTheirTableOfEachRealChangeOfModel) {
     EXPECT_THAT(ScreenPixel(96, 64), IsColor(kBlack));
 }
 
+TEST_F(SpriteFigures, StillShowTheirModelToTheTableThatHearsOfItsRemovalAndKeepOneThatItSets) {
+    StepUntil([&] { return RunLua<int>("return body:GetAnimCount('walk', 0)") == 3; });
+    RunLua(R"(
+        body:SetLuaTable({ModelDataFinish = function(_, arrived)
+            heard = heard .. tostring(arrived) .. " " .. body:GetAnimCount('walk', 0) .. " "
+            if arrived then return end
+            body:SetAnimByName('walk', 2)
+            if replacement then body:SetMesh(replacement) end
+        end})
+        heard = ""
+        body:SetMesh(""))");
+    EXPECT_EQ(RunLua<std::string>("return heard .. body:GetAnimCount('walk', 0)"), "false 3 -99");
+    EXPECT_EQ(SceneObject::Find("1")->GetComponent<MeshFilter>()->sharedMesh->Vertices().size(), 4)
+        << "the frame asked for while the table heard of the removal";
+
+    RunLua("body:SetMesh('role/hero')  replacement = 'role/sword'");
+    StepUntil([&] { return RunLua<int>("return body:GetAnimCount('walk', 0)") == 3; });
+    RunLua("heard = ''  body:SetMesh('')");
+    StepUntil([&] { return RunLua("body:SetAnimByName('walk', 0)"), !WhereIs(kWhite).Empty(); });
+    EXPECT_EQ(WhereIs(kWhite).width, 4);
+    EXPECT_EQ(RunLua<std::string>("return heard"), "false 3 true 3 ");
+}
+
+TEST_F(SpriteFigures, DestroyTheirQuadAndMaterialWithThemAtOnce) {
+    for (const std::string_view destroyed : {"body", "body.sceneObject"}) {
+        RunLua(fmt::format(R"(
+            body = figure:CreateSpriteAnim(1, false)
+            body:SetMesh("role/hero")
+            mesh, material = body.meshFilter.sharedMesh, body.meshRenderer.sharedMaterial
+            assert(not IsNull(mesh) and not IsNull(material))
+            SceneObject.Destroy({})
+            assert(IsNull(mesh) and IsNull(material)))",
+                           destroyed));
+        Step();
+    }
+}
+
 TEST_F(SpriteFigures, WorkOutTheCornersOfAFrameFromItsOffsetsAlsoWithNothingToDrawThemOn) {
     WriteFrameModel(Config::PlatformFolder(), "role/box", {{"box", {{Solid(100, 50, kWhite), {10, 20}}}}});
     RunLua("part = SceneObject.New('box'):AddComponent(SpriteAnimController)  part:SetMesh('role/box')");

@@ -178,6 +178,33 @@ TEST_F(TileMaps, SortSmallStillObjectsAndPlainAnimationsUnderCharactersAndTheRes
     }
 }
 
+TEST_F(TileMaps, GiveEveryCellThatHasAnythingAHolderWithItsEngineAsItsOnlyChild) {
+    std::vector<TileRecord> records(16);
+    const auto at = [&](int column, int row) -> TileRecord& { return records[column * 4 + row]; };
+    at(0, 0).ground.picture = 0;
+    at(1, 1).object.picture = 0;
+    at(2, 3).smallTile.picture = 4;
+    at(3, 2).ground.picture = 0, at(3, 2).object.picture = 1;
+    WriteFile(Config::PlatformFolder() + "/Byte/mapInfo/1.bytes", TileMap::Write({4, 4}, records));
+    RunLua("BigWorld.Instance:GetSceneInfo(1)");
+    AwaitColor(kRed);
+    // Each holder by where it stands, in cells, with how many children it has and where the first one stands: the
+    // engine stands on the cell's bottom corner only when it shows an object.
+    EXPECT_EQ(RunLua<std::string>(R"lua(
+        local root, holders = SceneObject.Find('FuGuMapRoot').transform, {}
+        for i = 0, root.childCount - 1 do
+            local holder = root:GetChild(i)
+            local at, engine = holder.localPosition, holder:GetChild(0).localPosition
+            holders[#holders + 1] = ("%d,%d:%d(%g,%g,%g)"):format(at.x / 48, -at.z / 32, holder.childCount, engine.x,
+                                                                engine.y, engine.z)
+        end
+        table.sort(holders)
+        return table.concat(holders, " "))lua"),
+              "0,0:1(0,0,0) 1,1:1(0,0,-32) 2,3:1(0,0,0) 3,2:1(0,0,-32)");
+    EXPECT_EQ(WhereIs(kRed), (PixelRect{144, 0, 40, 70}));
+    EXPECT_EQ(WhereIs(kGreen), (PixelRect{48, 32, 40, 70}));
+}
+
 TEST_F(TileMaps, StepThroughAnimationFramesAndStartAgainPastTheLast) {
     const Color32 frames[] = {kRed, kGreen, kBlue, kWhite};
     std::map<int, TestFrame> entries;
