@@ -23,18 +23,12 @@ using Fit = LuaStack::Fit;
     throw Error("{}.{}: {}", type.name, member, failure.what());
 }
 
-inline Reflected* OwnerOf(const LuaStack& stack, const FunctionInfo& function) {
-    if (function.isStatic) return nullptr;
-    const InstanceBox* box = UserdataAt<InstanceBox>(stack.state, 1);
-    Reflected* instance = box ? box->Get() : nullptr;
-    if (!instance || !instance->Type()->IsA(*function.owner)) FailOnOwner(stack);
-    return instance;
-}
-
-/// Checked like a function's, because a script can reach a metatable's functions through the debug library.
-inline Reflected* OwnerOf(const LuaStack& stack, const PropertyInfo& property) {
-    if (property.isStatic) return nullptr;
-    Reflected* instance = scalars::InstanceAt(stack.state, 1, *property.owner);
+/// A property's owner is checked like a function's, because a script can reach a metatable's functions through the
+/// debug library.
+template <class Member>
+Reflected* OwnerOf(const LuaStack& stack, const Member& member) {
+    if (member.isStatic) return nullptr;
+    Reflected* instance = scalars::InstanceAt(stack.state, 1, *member.owner);
     if (!instance) FailOnOwner(stack);
     return instance;
 }

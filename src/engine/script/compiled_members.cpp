@@ -23,9 +23,7 @@ int RaiseFailure(lua_State*) {
 /// table.
 Reflected* LiveOwner(void* box, const TypeInfo& owner) {
     const auto& instanceBox = *static_cast<const InstanceBox*>(box);
-    if (instanceBox.tag != &InstanceBox::kTag) return nullptr;
-    Reflected* instance = instanceBox.Get();
-    return instance && instance->Type()->IsA(owner) ? instance : nullptr;
+    return instanceBox.tag == &InstanceBox::kTag ? instanceBox.LiveAs(owner) : nullptr;
 }
 
 bool IsNumber(const ValueType* type) {

@@ -99,8 +99,8 @@ bool LuaStack::ReadFloats(int index, ValueRef value, Fit fit) const {
 
 bool LuaStack::ReadInstance(int index, ValueRef value) const {
     const InstanceBox* box = UserdataAt<InstanceBox>(state, index);
-    Reflected* instance = box ? box->Get() : nullptr;
-    if (!instance || !instance->Type()->IsA(value.type->Registered())) return false;
+    Reflected* instance = box ? box->LiveAs(value.type->Registered()) : nullptr;
+    if (!instance) return false;
     value.type->instance.store(value.address, instance);
     return true;
 }
