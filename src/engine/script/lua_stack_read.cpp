@@ -184,6 +184,8 @@ std::string LuaStack::Mismatch(int index, const ValueType& type) const {
         if (type.kind == ValueKind::Integer && !std::isnan(number)) return fmt::format("is out of range: {}", number);
         return fmt::format("must be {}, got {}", type.Expectation(), number);
     }
+        // The sign of a NaN differs between processors, and says nothing.
+        if (std::isnan(number)) return fmt::format("must be {}, got nan", type.Expectation());
     if (type.kind == ValueKind::Type && lua_type(state, index) == LUA_TSTRING)
         return fmt::format("must name a class, got \"{}\"", TextAt(state, index));
     return fmt::format("must be {}, got {}", type.Expectation(), Describe(index));
