@@ -20,7 +20,7 @@ using Fit = LuaStack::Fit;
 /// Called while a failure is being handled: raises it again with the member's name in front.
 [[noreturn]] void FailIn(const TypeInfo& type, std::string_view member, const std::exception& failure) {
     if (dynamic_cast<const ScriptError*>(&failure)) throw;
-    throw Error("{}.{}: {}", type.name, member, failure.what());
+    throw Error("{}", NamedAfter(type, member, failure.what()));
 }
 
 /// A property's owner is checked like a function's, because a script can reach a metatable's functions through the
@@ -155,6 +155,11 @@ const FunctionInfo& Choose(const LuaStack& stack, std::span<const FunctionInfo* 
 }
 
 }  // namespace
+
+std::string NamedAfter(const TypeInfo& type, std::string_view member, std::string_view message) {
+    const std::string name = fmt::format("{}.{}: ", type.name, member);
+    return message.starts_with(name) ? std::string(message) : name + std::string(message);
+}
 
 void BoundFunction::Prepare() {
     const FunctionInfo& only = *overloads.front();

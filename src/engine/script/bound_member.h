@@ -9,6 +9,10 @@ namespace tamrel {
 
 class LuaCore;
 
+/// A member's failure as scripts read it, with "Class.Member: " in front once, also when the member's own message
+/// already starts so.
+std::string NamedAfter(const TypeInfo& type, std::string_view member, std::string_view message);
+
 // Each of these works on the arguments of the Lua call that is running, and names its member in any failure.
 
 /// What a direct call needs, gathered in one place.

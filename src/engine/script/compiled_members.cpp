@@ -64,7 +64,7 @@ double Run(const TypeInfo& owner, std::string_view member, int* status, Body bod
         *status = kDone;
         return result;
     } catch (const std::exception& error) {
-        failure = fmt::format("{}.{}: {}", owner.name, member, error.what());
+        failure = NamedAfter(owner, member, error.what());
         *status = kFailed;
         return NAN;
     }
