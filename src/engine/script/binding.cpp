@@ -287,6 +287,10 @@ std::vector<BoundClass::Member> Binding::BindMembers(const TypeInfo& type) {
     for (const auto& function : type.functions) {
         if (!function->visibleToScripts) continue;
         const BoundFunction& bound = PushFunction(type, function->name);
+        // Overloads within one class are refused as they are registered; these come from a base.
+        if (!bound.direct.call && !function->runsScripts)
+            throw Error("{}.{}: is marked RunsNoScripts, but has no compiled form: it has overloads", type.name,
+                        function->name);
         lua_pushvalue(state, -1);
         compiledMembers.CompileMethod(state, bound);
         const int compiled = Keep(state);

@@ -164,7 +164,7 @@ std::string NamedAfter(const TypeInfo& type, std::string_view member, std::strin
 void BoundFunction::Prepare() {
     const FunctionInfo& only = *overloads.front();
     const auto count = static_cast<int>(only.parameters.size());
-    if (overloads.size() > 1 || !only.direct || count > DirectForm::kMostArguments) return;
+    if (overloads.size() > 1 || !only.direct || count > kMostDirectArguments) return;
     direct = {only.direct, only.invoker.get(),    only.isStatic ? nullptr : only.owner,
               only.result, only.isStatic ? 1 : 2, count};
     for (int i = 0; i < count; ++i) direct.parameters[i] = only.parameters[i].type;
@@ -177,7 +177,7 @@ int BoundFunction::CallDirectly(lua_State* state) const {
     if (lua_gettop(state) != direct.first + direct.count - 1) return -1;
     Reflected* owner = nullptr;
     if (direct.owner && !(owner = scalars::InstanceAt(state, 1, *direct.owner))) return -1;
-    Scalar arguments[DirectForm::kMostArguments];
+    Scalar arguments[kMostDirectArguments];
     for (int i = 0; i < direct.count; ++i)
         if (!scalars::Read(state, direct.first + i, *direct.parameters[i], arguments[i])) return -1;
     if (!direct.result) {

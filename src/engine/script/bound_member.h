@@ -17,16 +17,13 @@ std::string NamedAfter(const TypeInfo& type, std::string_view member, std::strin
 
 /// What a direct call needs, gathered in one place.
 struct DirectForm {
-    /// The most arguments that a direct call takes.
-    static constexpr int kMostArguments = 8;
-
     DirectCall call = nullptr;
     const Invoker* invoker = nullptr;
     const TypeInfo* owner = nullptr;  ///< Null for a static function.
     const ValueType* result = nullptr;
     int first = 1;  ///< The stack index of the first argument.
     int count = 0;
-    const ValueType* parameters[kMostArguments] = {};
+    const ValueType* parameters[kMostDirectArguments] = {};
 };
 
 /// All overloads of one name.

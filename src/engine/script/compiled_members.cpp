@@ -114,14 +114,12 @@ bool WriteProperty(const BoundProperty* property, void* box, double number) noex
     return true;
 }
 
-constexpr int kMostArguments = 4;
-
 template <size_t... I>
 std::array<const void*, sizeof...(I)> MethodShims(std::index_sequence<I...>) {
     return {reinterpret_cast<const void*>(&MethodShim<std::make_index_sequence<I>>::Call)...};
 }
 
-const auto kMethodShims = MethodShims(std::make_index_sequence<kMostArguments + 1>());
+const auto kMethodShims = MethodShims(std::make_index_sequence<kMostDirectArguments + 1>());
 
 /// What the Lua function returns of the shim's `result`.
 const char* Returned(const ValueType* type) {
@@ -192,10 +190,8 @@ void CompiledMembers::NoteBox(lua_State* state) const {
 
 void CompiledMembers::CompileMethod(lua_State* state, const BoundFunction& function) {
     const DirectForm& direct = function.direct;
-    if (!direct.call || !direct.owner || function.overloads.front()->runsScripts || direct.count > kMostArguments ||
-        (direct.result && !IsNumberOrBoolean(direct.result)) ||
-        !std::all_of(direct.parameters, direct.parameters + direct.count, IsNumber))
-        return;
+    // The registration has refused a method marked to run no scripts that cannot have a compiled form.
+    if (!direct.call || function.overloads.front()->runsScripts) return;
     const std::string signature = fmt::format("double (*)(const void*, void*, {}int*)", [&] {
         std::string doubles;
         for (int i = 0; i < direct.count; ++i) doubles += "double, ";
