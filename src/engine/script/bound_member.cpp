@@ -217,6 +217,10 @@ int BoundProperty::Get(lua_State* state) const try {
     const ValueKind kind = type->kind;
     if ((kind == ValueKind::List || kind == ValueKind::Event) && accessor->Address(owner))
         core->binding->views.PushLive(state, *info, owner ? UserdataAt<InstanceBox>(state, 1) : nullptr);
+    else if (kind == ValueKind::Callback)
+        accessor->Read(owner, [&](const void* value) {
+            stack.PushCallback({type, const_cast<void*>(value)}, fmt::format("{}.{}", info->owner->name, info->name));
+        });
     else
         accessor->Read(owner, [&](const void* value) { stack.Push(ValueRef{type, const_cast<void*>(value)}); });
     return 1;

@@ -4,6 +4,7 @@
 #include "engine/object/registry.h"
 #include "engine/script/binding.h"
 #include "engine/script/lua_stack.h"
+#include "engine/script/native_callback.h"
 
 namespace tamrel {
 namespace {
@@ -148,6 +149,7 @@ bool LuaStack::ReadList(int index, ValueRef value, Fit fit) const {
 
 bool LuaStack::ReadCallback(int index, ValueRef value) const {
     if (!lua_isfunction(state, index)) return false;
+    if (ReadNativeCallback(state, index, value)) return true;
     auto callee = std::make_unique<LuaCallee>();
     ReadReference(index, callee->function);
     value.type->callback.adopt(value.address, std::move(callee));
@@ -182,10 +184,10 @@ std::string LuaStack::Mismatch(int index, const ValueType& type) const {
     if (wantsNumber && lua_type(state, index) == LUA_TNUMBER) {
         const double number = lua_tonumber(state, index);
         if (type.kind == ValueKind::Integer && !std::isnan(number)) return fmt::format("is out of range: {}", number);
-        return fmt::format("must be {}, got {}", type.Expectation(), number);
-    }
         // The sign of a NaN differs between processors, and says nothing.
         if (std::isnan(number)) return fmt::format("must be {}, got nan", type.Expectation());
+        return fmt::format("must be {}, got {}", type.Expectation(), number);
+    }
     if (type.kind == ValueKind::Type && lua_type(state, index) == LUA_TSTRING)
         return fmt::format("must name a class, got \"{}\"", TextAt(state, index));
     return fmt::format("must be {}, got {}", type.Expectation(), Describe(index));

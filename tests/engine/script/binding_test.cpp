@@ -151,6 +151,21 @@ TEST_F(Binding, TurnsAnyUseOfADestroyedObjectIntoAnError) {
         EXPECT_FAILS(RunLua(use), "destroyed") << use;
 }
 
+TEST_F(Binding, HandsScriptsTheEnginesOwnCallbackAsAFunctionThatTheyCanChainAndPutBack) {
+    grid->cost = [](Cell& cell, const std::string& road) { return cell.x * 10 + static_cast<int>(road.size()); };
+    const auto engines = grid->cost;
+    const auto cell = std::make_shared<Cell>(2);
+    EXPECT_EQ(RunLua<int>("engines = grid.cost  return engines(Cell.New(2), 'ab')"), 22);
+    EXPECT_EQ(FailureOf("engines(1)"), "test:1: Grid.cost: argument 1 must be a Cell, got number");
+    EXPECT_EQ(FailureOf("engines(Cell.New(1), 'a', 3)"), "test:1: Grid.cost: takes 2 arguments, got 3");
+
+    RunLua("grid.cost = function(cell, road) return engines(cell, road) + 1 end");
+    EXPECT_EQ(grid->cost(*cell, "ab"), 23);
+    RunLua("grid.cost = engines");
+    EXPECT_TRUE(grid->cost == engines);
+    EXPECT_EQ(grid->cost(*cell, "ab"), 22);
+}
+
 TEST_F(Binding, LetsGoOfSharedObjectsThatScriptsDrop) {
     const std::weak_ptr<Cell> cell = RunLua<std::shared_ptr<Cell>>("held = Cell.New(1) return held");
     RunLua("collectgarbage()");
