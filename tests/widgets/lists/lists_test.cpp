@@ -437,6 +437,56 @@ TEST_F(Lists, AScrollerSetsEachCellUpOnceAndKeepsItsPlaceOnRequest) {
     EXPECT_EQ(Notes(), "init(_) init(_) selected(18)");
 }
 
+/// A mark, or a page's handler, that lays its grid out again ends the turn of the page that reached it: what the turn
+/// had left to do would undo the new layout.
+TEST_F(Lists, AGridLaidOutAgainFromItsPageMarksKeepsTheNewLayout) {
+    const auto marks = [&] {
+        std::string states;
+        for (Toggle* mark : Find("List/Marks").GetComponentsInChildren<Toggle>()) states += mark->IsOn() ? '*' : '.';
+        return states;
+    };
+    const char* hearMarks = R"(local toggles = list.marksContent.sceneObject:GetComponentsInChildren(Toggle)
+        for i = 0, toggles.Count - 1 do
+            toggles[i].onValueChanged:AddListener(function(on) if on then relay() end end)
+        end)";
+    const char* hearPages = "list.PageChangeHandle = relay";
+    struct Case {
+        const char* list;
+        const char* hear;
+        const char* turn;
+        const char* again;  ///< What the handler does, once.
+        int count;          ///< The items that it lays out.
+        const char* marks;  ///< The marks that then show, if they are toggles.
+        int page;
+    };
+    const Case cases[] = {
+        {"HorizitalGridLoopScrollDT", hearMarks, "list:ChangeToPage(3)", "start(7)", 7, "*.", 0},
+        {"HorizitalGridLoopScrollDT", hearMarks, "start(30)", "start(12)", 12, "*.", 0},
+        {"HorizitalGridLoopScrollDT", hearMarks, "list:SetPage(5)", "start(13)", 13, "*..", 0},
+        {"HorizitalGridLoopScrollNew", hearPages, "list:ChangeToPage(4)", "start(14)", 14, "", 0},
+        {"HorizitalGridLoopScrollNew", hearPages, "list:ChangeToPage(4)",
+         "list:ChangeToPageImmediately(2); list:ReflashAll()", 30, "", 2},
+        {"HorizitalGridLoopScrollNew", hearPages, "list:ChangeToPage(1)",
+         "start(8); list:ChangeToPageImmediately(9); list:ReflashAll()", 8, "", 1},
+    };
+    for (const Case& test : cases) {
+        Open(test.list, 30);
+        RunLua(fmt::format("function relay() local again = steps; steps = nil; if again then again() end end  {}",
+                           test.hear));
+        RunLua(fmt::format("steps = function() {} end  {}", test.again, test.turn));
+        Step(100);
+        const std::string what = fmt::format("{} {} with {}", test.list, test.turn, test.again);
+        SCOPED_TRACE(what);
+        EXPECT_EQ(RunLua<int>("return list.cur_page"), test.page) << what;
+        if (*test.marks) {
+            EXPECT_EQ(marks(), test.marks) << what;
+        }
+        ExpectSound(test.count);
+        Destroy(&Find("List"));
+        Step();
+    }
+}
+
 /// Handlers that scripts read and write, and that the engine fills in itself when a script has set none.
 TEST_F(Lists, TheEnginesOwnHandlersReadAsFunctionsThatScriptsCallChainAndPutBack) {
     struct Case {
