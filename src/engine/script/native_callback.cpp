@@ -19,12 +19,22 @@ struct NativeCallback {
 /// through the debug library, leaves pointing to nothing.
 constexpr const char* kMetatable = "tamrel.NativeCallback";
 
-NativeCallback*& Held(lua_State* state, int index) {
-    return *static_cast<NativeCallback**>(luaL_checkudata(state, index, kMetatable));
+struct Holder {
+    NativeCallback* native = nullptr;
+};
+
+/// What the holder at `index` points to, or null when it is not a holder, nor one that still points somewhere.
+NativeCallback* HeldAt(lua_State* state, int index) {
+    const auto* holder = static_cast<const Holder*>(lua_touserdata(state, index));
+    if (!holder || !lua_getmetatable(state, index)) return nullptr;
+    luaL_getmetatable(state, kMetatable);
+    const bool isHolder = lua_rawequal(state, -1, -2);
+    lua_pop(state, 2);
+    return isHolder ? holder->native : nullptr;
 }
 
 int Collect(lua_State* state) {
-    delete std::exchange(Held(state, 1), nullptr);
+    delete std::exchange(static_cast<Holder*>(luaL_checkudata(state, 1, kMetatable))->native, nullptr);
     return 0;
 }
 
@@ -42,8 +52,8 @@ void WithArguments(const LuaStack& stack, std::span<const ValueType* const> type
 }
 
 int Call(lua_State* state) {
-    const NativeCallback* held = Held(state, lua_upvalueindex(1));
-    if (!held) throw Error("a handler that has been let go was called");
+    const NativeCallback* held = HeldAt(state, lua_upvalueindex(1));
+    if (!held) throw Error("the engine's callback has been let go");
     const NativeCallback& native = *held;
     return Within(native.name, [&] {
         const LuaStack stack(native.core, state);
@@ -66,8 +76,7 @@ int Call(lua_State* state) {
 
 void PushNativeCallback(const LuaStack& stack, ValueRef callback, std::string_view name) {
     lua_State* state = stack.state;
-    NativeCallback*& held = *static_cast<NativeCallback**>(lua_newuserdata(state, sizeof(NativeCallback*)));
-    held = nullptr;
+    Holder& holder = *new (lua_newuserdata(state, sizeof(Holder))) Holder;
     if (luaL_newmetatable(state, kMetatable)) {
         lua_pushcfunction(state, Collect);
         lua_setfield(state, -2, "__gc");
@@ -75,14 +84,14 @@ void PushNativeCallback(const LuaStack& stack, ValueRef callback, std::string_vi
         lua_setfield(state, -2, "__metatable");
     }
     lua_setmetatable(state, -2);
-    held = new NativeCallback{stack.core, *callback.type, callback.type->callback.copy(callback.address),
-                              std::string(name)};
+    holder.native = new NativeCallback{stack.core, *callback.type, callback.type->callback.copy(callback.address),
+                                       std::string(name)};
     lua_pushcclosure(state, WithLuaEdge<Call>, 1);
 }
 
 bool ReadNativeCallback(lua_State* state, int index, ValueRef callback) {
     if (lua_tocfunction(state, index) != WithLuaEdge<Call> || !lua_getupvalue(state, index, 1)) return false;
-    const NativeCallback* native = lua_touserdata(state, -1) ? Held(state, lua_gettop(state)) : nullptr;
+    const NativeCallback* native = HeldAt(state, -1);
     lua_pop(state, 1);
     if (!native || &native->type != callback.type) return false;
     callback.type->assign(callback.address, native->callback.get());

@@ -164,6 +164,12 @@ TEST_F(Binding, HandsScriptsTheEnginesOwnCallbackAsAFunctionThatTheyCanChainAndP
     RunLua("grid.cost = engines");
     EXPECT_TRUE(grid->cost == engines);
     EXPECT_EQ(grid->cost(*cell, "ab"), 22);
+
+    // What the function holds cannot be let go of twice, nor used once it has been.
+    EXPECT_EQ(FailureOf(R"(local _, holder = debug.getupvalue(engines, 1)
+        debug.getmetatable(holder).__gc(holder)  debug.getmetatable(holder).__gc(holder)
+        engines(Cell.New(1), 'a'))"),
+              "test:3: the engine's callback has been let go");
 }
 
 TEST_F(Binding, LetsGoOfSharedObjectsThatScriptsDrop) {
