@@ -200,7 +200,8 @@ int BoundFunction::Call(lua_State* state) const try {
     FailIn(*overloads.front()->owner, overloads.front()->name, failure);
 }
 
-bool BoundProperty::FindOwner(lua_State* state, Reflected*& owner) const {
+// Inlined, as every direct access goes through it.
+[[gnu::always_inline]] inline bool BoundProperty::FindOwner(lua_State* state, Reflected*& owner) const {
     owner = info->isStatic ? nullptr : scalars::InstanceAt(state, 1, *info->owner);
     return owner || info->isStatic;
 }
