@@ -237,9 +237,34 @@ struct Describe<Callback<Result(Args...)>> {
         *static_cast<Typed*>(callback) = Typed::Adopt(body);
     }
 
+    template <class Arg>
+    static decltype(auto) Unload(ValueRef argument) {
+        auto& carried = *static_cast<Carried<Arg>*>(argument.address);
+        if constexpr (std::is_base_of_v<Reflected, std::remove_cvref_t<Arg>>)
+            return *carried.pointer;
+        else
+            return (carried);
+    }
+
+    static void Call(const void* callback, std::span<const ValueRef> arguments, ValueRef result) {
+        const Typed& typed = *static_cast<const Typed*>(callback);
+        [&]<size_t... I>(std::index_sequence<I...>) {
+            if constexpr (std::is_void_v<Result>)
+                typed(Unload<Args>(arguments[I])...);
+            else
+                *static_cast<Carried<Result>*>(result.address) = Carry(typed(Unload<Args>(arguments[I])...));
+        }
+        (std::index_sequence_for<Args...>{});
+    }
+
+    static std::shared_ptr<void> Copy(const void* callback) {
+        return std::make_shared<Typed>(*static_cast<const Typed*>(callback));
+    }
+
     static constexpr std::array<const ValueType*, sizeof...(Args)> kParameters{&kValueType<Carried<Args>>...};
-    static constexpr ValueType kType{
-        .kind = ValueKind::Callback, .nullable = true, .callback = {kParameters, kResultType<Result>, &Adopt}};
+    static constexpr ValueType kType{.kind = ValueKind::Callback,
+                                     .nullable = true,
+                                     .callback = {kParameters, kResultType<Result>, &Adopt, &Call, &Copy}};
 };
 
 template <class... Args>

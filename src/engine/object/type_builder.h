@@ -14,6 +14,9 @@ FunctionInfo& AddFunction(TypeInfo& type, const char* name, std::span<const Para
                           const char* const* names, const ValueType* result, Invoker* owned, bool isStatic,
                           bool visibleToScripts);
 
+/// Marks the function as one that runs no scripts, or fails with why it cannot be one.
+void PromiseNoScripts(const TypeInfo& type, FunctionInfo& function);
+
 template <class T>
 concept NotAccess = !std::is_same_v<T, Scripts>;
 
@@ -117,11 +120,11 @@ public:
         return *this;
     }
 
-    /// Promises that the function registered last never runs a script, nor touches a script machine in any other way,
-    /// so that compiled scripts may call it without leaving their compiled code. Should it break the promise, the call
-    /// fails instead.
+    /// Promises that the method registered last never runs a script, nor touches a script machine in any other way, so
+    /// that compiled scripts call it without leaving their compiled code. Should it break the promise, the call fails
+    /// instead. A method that cannot have that compiled form is refused here, with the reason.
     TypeBuilder& RunsNoScripts() {
-        type.functions.back()->runsScripts = false;
+        adapters::PromiseNoScripts(type, *type.functions.back());
         return *this;
     }
 

@@ -40,6 +40,9 @@ struct ScalarResult {
 class Accessor;
 class Invoker;
 
+/// The most arguments that a function takes in its direct form, and so in its compiled form.
+inline constexpr int kMostDirectArguments = 8;
+
 /// Direct forms of a member whose values are all scalars. They are null for any other member.
 using DirectCall = void (*)(const Invoker& invoker, void* owner, const Scalar* arguments, ScalarResult& result);
 using DirectRead = void (*)(const Accessor& accessor, void* owner, ScalarResult& value);
@@ -109,6 +112,10 @@ struct FunctionInfo {
     DirectCall direct = nullptr;  ///< Takes the parameters in order; there are no out-arguments.
     bool runsScripts = true;      ///< False once the registration promises that it never enters a script machine.
 };
+
+/// Why compiled scripts cannot call the function without leaving their compiled code, or empty when they can: it is a
+/// method with a direct form whose arguments are numbers and whose result, if any, a number or a boolean.
+std::string WhyNotCompiled(const FunctionInfo& function);
 
 struct EnumValue {
     std::string name;

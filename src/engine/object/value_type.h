@@ -91,6 +91,10 @@ struct ValueType {
         std::span<const ValueType* const> parameters;
         const ValueType* result;
         void (*adopt)(void* callback, std::unique_ptr<ForeignFunction> function);
+        /// Calls it with an argument of each parameter's type, and stores its result where `result` says, if it has a
+        /// type.
+        void (*call)(const void* callback, std::span<const ValueRef> arguments, ValueRef result);
+        std::shared_ptr<void> (*copy)(const void* callback);
     };
 
     struct EventAccess {

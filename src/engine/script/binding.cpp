@@ -89,13 +89,18 @@ int IsNull(lua_State* state) {
     return 1;
 }
 
-/// Makes `__index` and `__newindex` of a class for when the compiler is on. They are Lua functions, which the compiler
-/// follows. `__index` finds the members that are values (functions and numbers) without leaving Lua, and a property's
-/// own getter with one lookup more, so that only the getter costs a call. `__newindex` likewise calls the setter of the
-/// property at once. A number as key goes to the class's indexer, if it has one. What is not found is left to C
-/// functions that explain why. Each call onwards is a tail call, so an error still names the script's line.
+/// Makes `__index` and `__newindex` of a class for when the compiler is on, from one table: `values` (the members that
+/// are values, functions and numbers, by name), `getters` and `setters` (a property's own accessors, by name), `index`
+/// (the class's indexer, if it has one), and `readMember` and `refuse` (C functions that explain why a name was not
+/// found). They are Lua functions, which the compiler follows. `__index` finds the members that are values without
+/// leaving Lua, and a property's own getter with one lookup more, so that only the getter costs a call. `__newindex`
+/// likewise calls the setter of the property at once. A number as key goes to the indexer. Each call onwards is a tail
+/// call, so an error still names the script's line. The fields are taken into locals first, so that an access looks
+/// up nothing more.
 constexpr const char* kAccessMaker = R"(
-    local values, getters, readMember, setters, refuse, index = ...
+    local class = ...
+    local values, getters, setters, index = class.values, class.getters, class.setters, class.index
+    local readMember, refuse = class.readMember, class.refuse
     return function(self, name)
         local value = values[name]
         if value ~= nil then return value end
@@ -240,23 +245,31 @@ void Binding::PushMetatable(const BoundClass& bound) {
     access.newIndex = Keep(state);
 
     lua_rawgeti(state, LUA_REGISTRYINDEX, accessMaker);
+    lua_createtable(state, 0, 6);
     PushByName(state, bound, [&](const BoundClass::Member& member) {
         member.property.info ? lua_pushnil(state) : lua_rawgeti(state, LUA_REGISTRYINDEX, member.compiledValue);
     });
-    const auto pushAccessors = [&](lua_CFunction access,
+    lua_setfield(state, -2, "values");
+    const auto pushAccessors = [&](const char* field, lua_CFunction access,
                                    void (CompiledMembers::*compile)(lua_State*, const BoundProperty&)) {
         PushByName(state, bound, [&](const BoundClass::Member& member) {
             if (!member.property.info) return lua_pushnil(state);
             PushClosure(state, access, &member.property);
             (compiledMembers.*compile)(state, member.property);
         });
+        lua_setfield(state, -2, field);
     };
-    pushAccessors(WithLuaEdge<GetProperty>, &CompiledMembers::CompileGetter);
+    pushAccessors("getters", WithLuaEdge<GetProperty>, &CompiledMembers::CompileGetter);
+    pushAccessors("setters", WithLuaEdge<SetProperty>, &CompiledMembers::CompileSetter);
     lua_rawgeti(state, LUA_REGISTRYINDEX, access.index);
-    pushAccessors(WithLuaEdge<SetProperty>, &CompiledMembers::CompileSetter);
+    lua_setfield(state, -2, "readMember");
     lua_rawgeti(state, LUA_REGISTRYINDEX, access.newIndex);
-    bound.indexer == LUA_NOREF ? lua_pushnil(state) : lua_rawgeti(state, LUA_REGISTRYINDEX, bound.indexer);
-    lua_call(state, 6, 2);
+    lua_setfield(state, -2, "refuse");
+    if (bound.indexer != LUA_NOREF) {
+        lua_rawgeti(state, LUA_REGISTRYINDEX, bound.indexer);
+        lua_setfield(state, -2, "index");
+    }
+    lua_call(state, 1, 2);
     access.compiledNewIndex = Keep(state);
     access.compiledIndex = Keep(state);
 
@@ -274,6 +287,10 @@ std::vector<BoundClass::Member> Binding::BindMembers(const TypeInfo& type) {
     for (const auto& function : type.functions) {
         if (!function->visibleToScripts) continue;
         const BoundFunction& bound = PushFunction(type, function->name);
+        // Overloads within one class are refused as they are registered; these come from a base.
+        if (!bound.direct.call && !function->runsScripts)
+            throw Error("{}.{}: is marked RunsNoScripts, but has no compiled form: it has overloads", type.name,
+                        function->name);
         lua_pushvalue(state, -1);
         compiledMembers.CompileMethod(state, bound);
         const int compiled = Keep(state);

@@ -20,21 +20,15 @@ using Fit = LuaStack::Fit;
 /// Called while a failure is being handled: raises it again with the member's name in front.
 [[noreturn]] void FailIn(const TypeInfo& type, std::string_view member, const std::exception& failure) {
     if (dynamic_cast<const ScriptError*>(&failure)) throw;
-    throw Error("{}.{}: {}", type.name, member, failure.what());
+    throw Error("{}", NamedAfter(type, member, failure.what()));
 }
 
-inline Reflected* OwnerOf(const LuaStack& stack, const FunctionInfo& function) {
-    if (function.isStatic) return nullptr;
-    const InstanceBox* box = UserdataAt<InstanceBox>(stack.state, 1);
-    Reflected* instance = box ? box->Get() : nullptr;
-    if (!instance || !instance->Type()->IsA(*function.owner)) FailOnOwner(stack);
-    return instance;
-}
-
-/// Checked like a function's, because a script can reach a metatable's functions through the debug library.
-inline Reflected* OwnerOf(const LuaStack& stack, const PropertyInfo& property) {
-    if (property.isStatic) return nullptr;
-    Reflected* instance = scalars::InstanceAt(stack.state, 1, *property.owner);
+/// A property's owner is checked like a function's, because a script can reach a metatable's functions through the
+/// debug library.
+template <class Member>
+Reflected* OwnerOf(const LuaStack& stack, const Member& member) {
+    if (member.isStatic) return nullptr;
+    Reflected* instance = scalars::InstanceAt(stack.state, 1, *member.owner);
     if (!instance) FailOnOwner(stack);
     return instance;
 }
@@ -162,10 +156,15 @@ const FunctionInfo& Choose(const LuaStack& stack, std::span<const FunctionInfo* 
 
 }  // namespace
 
+std::string NamedAfter(const TypeInfo& type, std::string_view member, std::string_view message) {
+    const std::string name = fmt::format("{}.{}: ", type.name, member);
+    return message.starts_with(name) ? std::string(message) : name + std::string(message);
+}
+
 void BoundFunction::Prepare() {
     const FunctionInfo& only = *overloads.front();
     const auto count = static_cast<int>(only.parameters.size());
-    if (overloads.size() > 1 || !only.direct || count > DirectForm::kMostArguments) return;
+    if (overloads.size() > 1 || !only.direct || count > kMostDirectArguments) return;
     direct = {only.direct, only.invoker.get(),    only.isStatic ? nullptr : only.owner,
               only.result, only.isStatic ? 1 : 2, count};
     for (int i = 0; i < count; ++i) direct.parameters[i] = only.parameters[i].type;
@@ -178,7 +177,7 @@ int BoundFunction::CallDirectly(lua_State* state) const {
     if (lua_gettop(state) != direct.first + direct.count - 1) return -1;
     Reflected* owner = nullptr;
     if (direct.owner && !(owner = scalars::InstanceAt(state, 1, *direct.owner))) return -1;
-    Scalar arguments[DirectForm::kMostArguments];
+    Scalar arguments[kMostDirectArguments];
     for (int i = 0; i < direct.count; ++i)
         if (!scalars::Read(state, direct.first + i, *direct.parameters[i], arguments[i])) return -1;
     if (!direct.result) {
@@ -201,7 +200,8 @@ int BoundFunction::Call(lua_State* state) const try {
     FailIn(*overloads.front()->owner, overloads.front()->name, failure);
 }
 
-bool BoundProperty::FindOwner(lua_State* state, Reflected*& owner) const {
+// Inlined, as every direct access goes through it.
+[[gnu::always_inline]] inline bool BoundProperty::FindOwner(lua_State* state, Reflected*& owner) const {
     owner = info->isStatic ? nullptr : scalars::InstanceAt(state, 1, *info->owner);
     return owner || info->isStatic;
 }
@@ -218,6 +218,10 @@ int BoundProperty::Get(lua_State* state) const try {
     const ValueKind kind = type->kind;
     if ((kind == ValueKind::List || kind == ValueKind::Event) && accessor->Address(owner))
         core->binding->views.PushLive(state, *info, owner ? UserdataAt<InstanceBox>(state, 1) : nullptr);
+    else if (kind == ValueKind::Callback)
+        accessor->Read(owner, [&](const void* value) {
+            stack.PushCallback({type, const_cast<void*>(value)}, fmt::format("{}.{}", info->owner->name, info->name));
+        });
     else
         accessor->Read(owner, [&](const void* value) { stack.Push(ValueRef{type, const_cast<void*>(value)}); });
     return 1;

@@ -9,20 +9,21 @@ namespace tamrel {
 
 class LuaCore;
 
+/// A member's failure as scripts read it, with "Class.Member: " in front once, also when the member's own message
+/// already starts so.
+std::string NamedAfter(const TypeInfo& type, std::string_view member, std::string_view message);
+
 // Each of these works on the arguments of the Lua call that is running, and names its member in any failure.
 
 /// What a direct call needs, gathered in one place.
 struct DirectForm {
-    /// The most arguments that a direct call takes.
-    static constexpr int kMostArguments = 8;
-
     DirectCall call = nullptr;
     const Invoker* invoker = nullptr;
     const TypeInfo* owner = nullptr;  ///< Null for a static function.
     const ValueType* result = nullptr;
     int first = 1;  ///< The stack index of the first argument.
     int count = 0;
-    const ValueType* parameters[kMostArguments] = {};
+    const ValueType* parameters[kMostDirectArguments] = {};
 };
 
 /// All overloads of one name.

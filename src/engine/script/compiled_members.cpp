@@ -23,9 +23,7 @@ int RaiseFailure(lua_State*) {
 /// table.
 Reflected* LiveOwner(void* box, const TypeInfo& owner) {
     const auto& instanceBox = *static_cast<const InstanceBox*>(box);
-    if (instanceBox.tag != &InstanceBox::kTag) return nullptr;
-    Reflected* instance = instanceBox.Get();
-    return instance && instance->Type()->IsA(owner) ? instance : nullptr;
+    return instanceBox.tag == &InstanceBox::kTag ? instanceBox.LiveAs(owner) : nullptr;
 }
 
 bool IsNumber(const ValueType* type) {
@@ -66,7 +64,7 @@ double Run(const TypeInfo& owner, std::string_view member, int* status, Body bod
         *status = kDone;
         return result;
     } catch (const std::exception& error) {
-        failure = fmt::format("{}.{}: {}", owner.name, member, error.what());
+        failure = NamedAfter(owner, member, error.what());
         *status = kFailed;
         return NAN;
     }
@@ -116,14 +114,12 @@ bool WriteProperty(const BoundProperty* property, void* box, double number) noex
     return true;
 }
 
-constexpr int kMostArguments = 4;
-
 template <size_t... I>
 std::array<const void*, sizeof...(I)> MethodShims(std::index_sequence<I...>) {
     return {reinterpret_cast<const void*>(&MethodShim<std::make_index_sequence<I>>::Call)...};
 }
 
-const auto kMethodShims = MethodShims(std::make_index_sequence<kMostArguments + 1>());
+const auto kMethodShims = MethodShims(std::make_index_sequence<kMostDirectArguments + 1>());
 
 /// What the Lua function returns of the shim's `result`.
 const char* Returned(const ValueType* type) {
@@ -194,10 +190,8 @@ void CompiledMembers::NoteBox(lua_State* state) const {
 
 void CompiledMembers::CompileMethod(lua_State* state, const BoundFunction& function) {
     const DirectForm& direct = function.direct;
-    if (!direct.call || !direct.owner || function.overloads.front()->runsScripts || direct.count > kMostArguments ||
-        (direct.result && !IsNumberOrBoolean(direct.result)) ||
-        !std::all_of(direct.parameters, direct.parameters + direct.count, IsNumber))
-        return;
+    // The registration has refused a method marked to run no scripts that cannot have a compiled form.
+    if (!direct.call || function.overloads.front()->runsScripts) return;
     const std::string signature = fmt::format("double (*)(const void*, void*, {}int*)", [&] {
         std::string doubles;
         for (int i = 0; i < direct.count; ++i) doubles += "double, ";

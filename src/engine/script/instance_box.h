@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "engine/object/object.h"
+#include "engine/object/type_info.h"
 
 namespace tamrel {
 
@@ -20,6 +21,12 @@ struct InstanceBox {
 
     /// Null once the instance has been destroyed.
     Reflected* Get() const { return shared ? static_cast<Reflected*>(shared.get()) : ObjectTable::Find(handle); }
+
+    /// The instance while it is alive and of class `type`, else null. Every way in from scripts asks this of its owner.
+    Reflected* LiveAs(const TypeInfo& type) const {
+        Reflected* instance = Get();
+        return instance && instance->Type()->IsA(type) ? instance : nullptr;
+    }
 
     const char* tag = &kTag;
     const TypeInfo* type = nullptr;

@@ -21,6 +21,9 @@ public:
     void Push(const LuaValue& value) const;
     void Push(std::string_view text) const { lua_pushlstring(state, text.data(), text.size()); }
 
+    /// `name` goes in front of the errors of a function that calls the engine's own callback.
+    void PushCallback(ValueRef value, std::string_view name = {}) const;
+
     /// Tells whether the Lua value fitted. Runs no script.
     bool TryRead(int index, ValueRef value, Fit fit = Fit::Convertible) const {
         // Most arguments are these, and the general way costs several times as much as reading one.
@@ -41,7 +44,6 @@ public:
 private:
     void PushFloats(const ValueType& type, const float* values) const;
     void PushRecord(const TypeInfo& type, void* record) const;
-    void PushCallback(const CallbackBase& callback) const;
 
     /// "Not a number" is refused here, once, so that it never gets into positions, sizes and times.
     template <class Number>

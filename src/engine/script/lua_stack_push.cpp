@@ -1,6 +1,7 @@
 #include "engine/object/type_info.h"
 #include "engine/script/binding.h"
 #include "engine/script/lua_stack.h"
+#include "engine/script/native_callback.h"
 
 namespace tamrel {
 namespace {
@@ -29,7 +30,7 @@ void LuaStack::Push(ValueRef value) const {
         case ValueKind::Optional:
             if (type.list.size(value.address) == 0) return lua_pushnil(state);
             return Push(ValueRef{type.element, type.list.at(value.address, 0)});
-        case ValueKind::Callback: return PushCallback(As<CallbackBase>(value));
+        case ValueKind::Callback: return PushCallback(value);
         case ValueKind::Event: throw Error("an event can only be reached as a field");
         case ValueKind::Type: return core.binding->PushClass(state, As<const TypeInfo*>(value));
         case ValueKind::ScriptValue:
@@ -63,11 +64,14 @@ void LuaStack::PushRecord(const TypeInfo& type, void* record) const {
     }
 }
 
-void LuaStack::PushCallback(const CallbackBase& callback) const {
-    // Scripts get back what scripts have set; the engine's own callbacks are not theirs to call.
+void LuaStack::PushCallback(ValueRef value, std::string_view name) const {
+    // Scripts get back what scripts have set, and a function that calls the engine's own callback.
+    const auto& callback = As<CallbackBase>(value);
     const auto* holder = dynamic_cast<const ForeignHolder*>(callback.Target());
     const auto* callee = holder ? dynamic_cast<const LuaCallee*>(holder->function.get()) : nullptr;
-    callee ? Push(callee->function) : lua_pushnil(state);
+    if (callee) return Push(callee->function);
+    if (callback.Expired()) return lua_pushnil(state);
+    PushNativeCallback(*this, value, name.empty() ? "the engine's callback" : name);
 }
 
 }  // namespace tamrel

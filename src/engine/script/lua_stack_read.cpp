@@ -4,6 +4,7 @@
 #include "engine/object/registry.h"
 #include "engine/script/binding.h"
 #include "engine/script/lua_stack.h"
+#include "engine/script/native_callback.h"
 
 namespace tamrel {
 namespace {
@@ -99,8 +100,8 @@ bool LuaStack::ReadFloats(int index, ValueRef value, Fit fit) const {
 
 bool LuaStack::ReadInstance(int index, ValueRef value) const {
     const InstanceBox* box = UserdataAt<InstanceBox>(state, index);
-    Reflected* instance = box ? box->Get() : nullptr;
-    if (!instance || !instance->Type()->IsA(value.type->Registered())) return false;
+    Reflected* instance = box ? box->LiveAs(value.type->Registered()) : nullptr;
+    if (!instance) return false;
     value.type->instance.store(value.address, instance);
     return true;
 }
@@ -148,6 +149,7 @@ bool LuaStack::ReadList(int index, ValueRef value, Fit fit) const {
 
 bool LuaStack::ReadCallback(int index, ValueRef value) const {
     if (!lua_isfunction(state, index)) return false;
+    if (ReadNativeCallback(state, index, value)) return true;
     auto callee = std::make_unique<LuaCallee>();
     ReadReference(index, callee->function);
     value.type->callback.adopt(value.address, std::move(callee));
@@ -182,6 +184,8 @@ std::string LuaStack::Mismatch(int index, const ValueType& type) const {
     if (wantsNumber && lua_type(state, index) == LUA_TNUMBER) {
         const double number = lua_tonumber(state, index);
         if (type.kind == ValueKind::Integer && !std::isnan(number)) return fmt::format("is out of range: {}", number);
+        // The sign of a NaN differs between processors, and says nothing.
+        if (std::isnan(number)) return fmt::format("must be {}, got nan", type.Expectation());
         return fmt::format("must be {}, got {}", type.Expectation(), number);
     }
     if (type.kind == ValueKind::Type && lua_type(state, index) == LUA_TSTRING)

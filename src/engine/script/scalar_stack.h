@@ -14,8 +14,7 @@ namespace tamrel::scalars {
 /// The live instance at `index` when it is of class `type`.
 inline Reflected* InstanceAt(lua_State* state, int index, const TypeInfo& type) {
     const InstanceBox* box = UserdataAt<InstanceBox>(state, index);
-    Reflected* instance = box ? box->Get() : nullptr;
-    return instance && instance->Type()->IsA(type) ? instance : nullptr;
+    return box ? box->LiveAs(type) : nullptr;
 }
 
 [[gnu::always_inline]] inline bool ReadNumber(lua_State* state, int index, double& number) {

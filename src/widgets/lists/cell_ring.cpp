@@ -55,7 +55,7 @@ CellRing::Node CellRing::Head() {
 }
 
 void CellRing::SetHead(const Node& node) {
-    if (!node) throw Error("LoopLink.Head: needs a LoopLinkNode, got nil");
+    if (!node) throw Error("needs a LoopLinkNode, got nil");
     RequireCell(node->data);
     Ring().SetHead(node->data);
     node->JoinRing(Self(), 0);

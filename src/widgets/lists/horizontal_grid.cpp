@@ -16,7 +16,7 @@ void HorizontalGrid::SetLoopType(LoopType to) {
     if (to == LoopType::series) rankType = RankType::Vertical;
 }
 
-int HorizontalGrid::SetDataCount(int count) {
+std::optional<int> HorizontalGrid::SetDataCount(Operation& operation, int count) {
     Prepare();
     dataCount = std::max(count, 0);
     TakeRanking();
@@ -24,19 +24,18 @@ int HorizontalGrid::SetDataCount(int count) {
     const int needed = DivideUp(dataCount, row), pages = std::max(DivideUp(needed, column), 1);
     SetLines(paging ? Truncate(double(pages) * column) : needed);
     content->SetSizeDelta(SizeFor({std::max(lineCount, column), row}));
-    if (paging)
-        Reach([&] { SetPage(pages); });  // Marks are toggles, which scripts may hear.
-    else
+    if (!paging)
         pager.count = 0;
+    else if (!SetPages(operation, pages))
+        return std::nullopt;
     return std::min(lineCount, column + 1);
 }
 
-bool HorizontalGrid::LayOutColumns(int count) {
-    return Operate([&] {
-        const int shown = SetDataCount(count);
-        JumpTo(0);
-        ShowLines(shown);
-    });
+bool HorizontalGrid::LayOutColumns(Operation& operation, int count) {
+    const std::optional<int> shown = SetDataCount(operation, count);
+    if (!shown) return false;
+    JumpTo(0);
+    return ShowLines(operation, *shown);
 }
 
 void HorizontalGrid::CountPages(int pageCount) {
@@ -46,21 +45,27 @@ void HorizontalGrid::CountPages(int pageCount) {
 }
 
 void HorizontalGrid::SetPage(int pageCount) {
+    Operate([&](Operation& operation) { return SetPages(operation, pageCount); });
+}
+
+bool HorizontalGrid::SetPages(Operation&, int pageCount) {
     Connect();
     CountPages(pageCount);
     scrollRect->SetNormalizedAlong(kHorizontal, 0);
     pager.TurnTo(0);
+    return true;
 }
 
 void HorizontalGrid::ChangeToPage(int page) {
-    Operate([&] {
-        if (pager.Has(page)) Reach([&] { OnPageChosen(page); });
-        if (pager.TurnTo(page)) ShowPage();
+    Operate([&](Operation& operation) {
+        if (pager.Has(page) && !OnPageChosen(operation, page)) return false;
+        return !pager.TurnTo(page) || ShowPage(operation);
     });
 }
 
-void HorizontalGrid::ShowPage() {
+bool HorizontalGrid::ShowPage(Operation&) {
     if (marks) marks->ChangeToPage(pager.current);
+    return true;
 }
 
 void HorizontalGrid::OnEndDrag(PointerData&) {
@@ -74,7 +79,7 @@ void HorizontalGrid::Tick(const Frame& frame) {
 }
 
 void HorizitalGridLoopScroll::ResetScroll(int count) {
-    if (std::max(count, 0) != dataCount) LayOutColumns(count);
+    if (std::max(count, 0) != dataCount) Operate([&](Operation& operation) { return LayOutColumns(operation, count); });
 }
 
 SceneObject* HorizitalGridLoopScrollDT::TempletMark() {
@@ -89,17 +94,18 @@ Transform* HorizitalGridLoopScrollDT::MarksContent() {
 }
 
 void HorizitalGridLoopScrollDT::ResetScroll(int count) {
-    if (LayOutColumns(count) && TotalItemInitHandle) TotalItemInitHandle(true);
+    Operate([&](Operation& operation) {
+        return LayOutColumns(operation, count) && Reach(operation, [this] {
+                   if (TotalItemInitHandle) TotalItemInitHandle(true);
+               });
+    });
 }
 
 /// Unlike the other grids, it shows the first page on its marks.
-void HorizitalGridLoopScrollDT::SetPage(int pageCount) {
-    if (!TempletMark() || !MarksContent()) return;
-    Operate([&] {
-        if (pageCount >= 1) Reach([&] { SetPagesMark(pageCount); });
-        HorizontalGrid::SetPage(pageCount);
-        Reach([this] { ShowPage(); });
-    });
+bool HorizitalGridLoopScrollDT::SetPages(Operation& operation, int pageCount) {
+    if (!TempletMark() || !MarksContent()) return true;
+    if (pageCount >= 1 && !Reach(operation, [&] { SetPagesMark(pageCount); })) return false;
+    return HorizontalGrid::SetPages(operation, pageCount) && ShowPage(operation);
 }
 
 void HorizitalGridLoopScrollDT::SetPagesMark(int count) {
@@ -115,18 +121,21 @@ void HorizitalGridLoopScrollDT::SetPagesMark(int count) {
     }
 }
 
-void HorizitalGridLoopScrollDT::ShowPage() {
-    if (pager.count < 2 || pager.current >= std::ssize(page_marks)) return;
-    if (Toggle* old = std::exchange(cur_mark, page_marks[pager.current])) old->SetOn(false);
-    if (cur_mark) cur_mark->SetOn(true);
+bool HorizitalGridLoopScrollDT::ShowPage(Operation& operation) {
+    if (pager.count < 2 || pager.current >= std::ssize(page_marks)) return true;
+    const Ref<Toggle> old = std::exchange(cur_mark, page_marks[pager.current]);
+    if (old && !Reach(operation, [&] { old->SetOn(false); })) return false;
+    return !cur_mark || Reach(operation, [this] { cur_mark->SetOn(true); });
 }
 
 void HorizitalGridLoopScrollNew::InitAll() {
     Prepare();
     RequireCount(view_column, "view_column");
     TakeRanking();
-    Operate([this] {
-        for (int index = 0; index < view_column; ++index) MakeLane();
+    Operate([this](Operation& operation) {
+        for (int index = 0; index < view_column; ++index)
+            if (!MakeLane(operation)) return false;
+        return true;
     });
 }
 
@@ -139,29 +148,39 @@ void HorizitalGridLoopScrollNew::OnGroupMade(CellGroup& group) {
 void HorizitalGridLoopScrollNew::ResetScroll(int count) {
     Require(!ring.empty(), "InitAll first");
     if (std::max(count, 0) == dataCount) return;
-    SetDataCount(count);
-    // Its columns run on for as many as there are items, wherever the pages end.
-    lineCount = dataCount;
-    if (pager.count > 0) return ChangeToPageImmediately(std::max(pager.current, 0));
-    JumpTo(0);
-    Relay(0);
+    Operate([&](Operation& operation) {
+        if (!SetDataCount(operation, count)) return false;
+        // Its columns run on for as many as there are items, wherever the pages end.
+        lineCount = dataCount;
+        if (pager.count > 0) return JumpToPage(operation, std::max(pager.current, 0));
+        JumpTo(0);
+        Relay(0);
+        return true;
+    });
 }
 
 void HorizitalGridLoopScrollNew::ReflashAll() {
-    Operate([this] { ForEach(ring, [this](Lane& lane) { Refresh(lane); }); });
+    Operate(
+        [this](Operation& operation) { return ForEach(ring, [&](Lane& lane) { return Refresh(operation, lane); }); });
 }
 
 void HorizitalGridLoopScrollNew::ChangeToPageImmediately(int page) {
+    Operate([&](Operation& operation) { return JumpToPage(operation, page); });
+}
+
+bool HorizitalGridLoopScrollNew::JumpToPage(Operation& operation, int page) {
     Connect();
-    if (!pager.TurnTo(std::min(page, pager.count - 1))) return;
+    if (!pager.TurnTo(std::min(page, pager.count - 1))) return true;
     scrollRect->SetNormalizedAlong(kHorizontal, pager.target);
     lastPos = scrollRect->NormalizedAlong(kHorizontal);
     Relay(Truncate(std::min(double(column) * pager.current, double(lineCount))));
-    ShowPage();
+    return ShowPage(operation);
 }
 
-void HorizitalGridLoopScrollNew::OnPageChosen(int page) {
-    if (PageChangeHandle) Guard([&] { PageChangeHandle(page); });
+bool HorizitalGridLoopScrollNew::OnPageChosen(Operation& operation, int page) {
+    return Reach(operation, [&] {
+        if (PageChangeHandle) Guard([&] { PageChangeHandle(page); });
+    });
 }
 
 void HorizitalGridLoopScrollNew::OnScrolled(Vector2 position) {

@@ -28,7 +28,7 @@ public:
     void SetLoopType(LoopType to);
 
     /// Goes to the first of this many pages. The marks are told the count only, and keep showing the page they did.
-    virtual void SetPage(int pageCount);
+    void SetPage(int pageCount);
 
     /// Glides there. A page that does not exist is ignored.
     void ChangeToPage(int page);
@@ -39,19 +39,25 @@ public:
 protected:
     HorizontalGrid() : LoopGrid(Flow::Right, "Viewport", false) { dataCount = -1; }
 
-    /// Sizes the content and sets the pages. Gives how many columns must be shown.
-    int SetDataCount(int count);
+    /// What `SetPage` does, as a step of an operation.
+    [[nodiscard]] virtual bool SetPages(Operation& operation, int pageCount);
 
-    /// The same, and shows those columns from the start. False when a script ended it.
-    bool LayOutColumns(int count);
+    /// Sizes the content and sets the pages. Gives how many columns must be shown, or nothing once a script ended the
+    /// operation.
+    [[nodiscard]] std::optional<int> SetDataCount(Operation& operation, int count);
+
+    /// The same, and shows those columns from the start.
+    [[nodiscard]] bool LayOutColumns(Operation& operation, int count);
 
     void TakeRanking() { stride = rankType == RankType::Horizontal ? column : 1; }
     void CountPages(int pageCount);
 
     /// The share of the way to the page that this frame covers.
     virtual float GlideShare(const Frame& frame) const { return frame.delta * speed; }
-    virtual void OnPageChosen(int /*page*/) {}
-    virtual void ShowPage();
+    [[nodiscard]] virtual bool OnPageChosen(Operation&, int /*page*/) { return true; }
+
+    /// Shows the current page on the marks.
+    [[nodiscard]] virtual bool ShowPage(Operation& operation);
 
 private:
     std::shared_ptr<CellGroup> NewGroup(SceneObject& object) const override {
@@ -83,12 +89,14 @@ public:
     Transform* MarksContent();
 
     void ResetScroll(int count);
-    void SetPage(int pageCount) override;
 
 private:
+    bool SetPages(Operation& operation, int pageCount) override;
     float GlideShare(const Frame&) const override { return smooting; }
     void OnGroupMade(CellGroup& group) override { group.SetDataIndex(static_cast<int>(lanes.size()), 1); }
-    void ShowPage() override;
+
+    /// Marks are toggles, which scripts may hear.
+    bool ShowPage(Operation& operation) override;
     void SetPagesMark(int count);
 
     std::vector<Ref<Toggle>> page_marks;
@@ -108,14 +116,17 @@ public:
     void ResetScroll(int count);
     void ReflashAll();
 
-    void SetPage(int pageCount) override { CountPages(pageCount); }
-
     /// A page beyond the last means the last.
     void ChangeToPageImmediately(int page);
 
 private:
+    bool SetPages(Operation&, int pageCount) override {
+        CountPages(pageCount);
+        return true;
+    }
+    [[nodiscard]] bool JumpToPage(Operation& operation, int page);
     void OnGroupMade(CellGroup& group) override;
-    void OnPageChosen(int page) override;
+    bool OnPageChosen(Operation& operation, int page) override;
     void OnScrolled(Vector2 position) override;
 };
 

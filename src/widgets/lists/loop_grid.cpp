@@ -18,7 +18,7 @@ void LoopGrid::Prepare(int leastRow) {
     RequireCount(column, "column count");
 }
 
-void LoopGrid::MakeLane() {
+bool LoopGrid::MakeLane(Operation& operation) {
     const bool isRow = FlowAxis() == kVertical;
     const Vector2 step = (cellSize + spacing) * (isRow ? Vector2(1, 0) : Vector2(0, -1));
     const int length = isRow ? column : row;
@@ -31,7 +31,7 @@ void LoopGrid::MakeLane() {
     const std::shared_ptr<CellGroup> group = NewGroup(object);
     for (int index = 0; index < length; ++index) {
         const auto cell = std::make_shared<LoopScrollItem>(SceneObject::Clone(*cellTemplate, &rect));
-        SetShown(*cell, true);
+        if (!SetShown(operation, *cell, true)) return false;
         if (cell->rect) HangFromTopLeft(*cell->rect, step * float(index));
         group->items.push_back(cell);
     }
@@ -41,7 +41,7 @@ void LoopGrid::MakeLane() {
     group->ItemDisableHandle = ItemDisableHandle;
     lanes.push_back(group);
     OnGroupMade(*group);
-    Introduce(group->ItemInitHandle, group->items);
+    return Introduce(operation, group->ItemInitHandle, group->items);
 }
 
 void LoopGrid::Assign(Lane& lane, int line) {
@@ -50,16 +50,17 @@ void LoopGrid::Assign(Lane& lane, int line) {
     if (lane.rect) lane.rect->SetAnchoredPosition(Along(StartOf(line)) + across);
 }
 
-void LoopGrid::ShowLines(int count) {
-    LayOut(count, [](Lane&, int) {});
+bool LoopGrid::ShowLines(Operation& operation, int count) {
+    return LayOut(operation, count, [](Lane&, int) { return true; });
 }
 
 void LoopGrid::Reflash() {
-    Operate([this] { RefreshShown(); });
+    Operate([this](Operation& operation) { return RefreshShown(operation); });
 }
 
-void LoopGrid::RefreshShown() {
-    ForEach({lanes.begin(), lanes.begin() + std::ssize(ring)}, [this](Lane& lane) { Refresh(lane); });
+bool LoopGrid::RefreshShown(Operation& operation) {
+    return ForEach({lanes.begin(), lanes.begin() + std::ssize(ring)},
+                   [&](Lane& lane) { return Refresh(operation, lane); });
 }
 
 void VerticalGrid::ResetScroll(int count) {
@@ -68,9 +69,8 @@ void VerticalGrid::ResetScroll(int count) {
     SetLines(DivideUp(dataCount, column));
     content->SetSizeDelta(SizeFor({column, lineCount}));
     JumpTo(0);
-    Operate([&] {
-        ShowLines(std::min(row + 1, lineCount));
-        RefreshShown();
+    Operate([&](Operation& operation) {
+        return ShowLines(operation, std::min(row + 1, lineCount)) && RefreshShown(operation);
     });
 }
 

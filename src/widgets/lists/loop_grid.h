@@ -33,13 +33,15 @@ protected:
     /// Lets a new group have data indices by the time that `ItemInitHandle` sees its cells.
     virtual void OnGroupMade(CellGroup&) {}
 
-    void MakeLane() override;
+    bool MakeLane(Operation& operation) override;
     void Assign(Lane& lane, int line) override;
-    void Refresh(Lane& lane) override { Tell(GroupOf(lane).ItemReflashHandle, GroupOf(lane).items); }
+    bool Refresh(Operation& operation, Lane& lane) override {
+        return Tell(operation, GroupOf(lane).ItemReflashHandle, GroupOf(lane).items);
+    }
 
     /// As `LayOut`, for a grid, which refreshes nothing on the way.
-    void ShowLines(int count);
-    void RefreshShown();
+    [[nodiscard]] bool ShowLines(Operation& operation, int count);
+    [[nodiscard]] bool RefreshShown(Operation& operation);
 
     int stride = 1;  ///< See `CellGroup::SetDataIndex`.
 };

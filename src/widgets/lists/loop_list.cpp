@@ -74,40 +74,34 @@ void LoopList::JumpTo(float distance) {
     lastPos = scrollRect->NormalizedAlong(FlowAxis());
 }
 
-bool LoopList::Operate(FunctionRef<void()> steps) {
-    const struct Counted {
-        int& count;
-        ~Counted() { --count; }
-    } under{++operations};
-    try {
-        steps();
-        return true;
-    } catch (const Ended&) {
-        return false;
-    }
+bool LoopList::Operate(FunctionRef<bool(Operation&)> steps) {
+    Operation operation;
+    return steps(operation);
 }
 
-void LoopList::Reach(FunctionRef<void()> call) {
+bool LoopList::Reach(Operation& operation, FunctionRef<void()> call) {
+    if (operation.ended) return false;
     const int before = layouts;
     call();
-    if (operations > 0 && (layouts != before || !Alive())) throw Ended();
+    operation.ended = layouts != before || !Alive();
+    return !operation.ended;
 }
 
-void LoopList::LayOut(int count, FunctionRef<void(Lane&, int)> onShown) {
+bool LoopList::LayOut(Operation& operation, int count, FunctionRef<bool(Lane&, int)> onShown) {
     ++layouts;
     const Lanes before(lanes.rbegin(), lanes.rend());
     ring.clear();
     activeItems.clear();
     first = 0;
-    ForEach(before, [this](Lane& lane) { SetShown(lane, false); });
+    if (!ForEach(before, [&](Lane& lane) { return SetShown(operation, lane, false); })) return false;
     for (int line = 0; line < count; ++line) {
-        if (line == std::ssize(lanes)) MakeLane();
+        if (line == std::ssize(lanes) && !MakeLane(operation)) return false;
         Lane& lane = *ring.emplace_back(lanes[line]);
         activeItems.push_back(lanes[line]);
         Assign(lane, line);
-        SetShown(lane, true);
-        onShown(lane, line);
+        if (!SetShown(operation, lane, true) || !onShown(lane, line)) return false;
     }
+    return true;
 }
 
 void LoopList::Relay(int firstLine) {
@@ -116,22 +110,26 @@ void LoopList::Relay(int firstLine) {
     for (int place = 0; place < std::ssize(ring); ++place) Assign(*ring[place], first + place);
 }
 
-void LoopList::ForEach(const Lanes& some, FunctionRef<void(Lane&)> visit) {
+bool LoopList::ForEach(const Lanes& some, FunctionRef<bool(Lane&)> visit) {
     // Over a copy: a handler may scroll the list, which turns its ring without ending the operation.
-    for (const std::shared_ptr<Lane>& lane : Lanes(some)) visit(*lane);
+    for (const std::shared_ptr<Lane>& lane : Lanes(some))
+        if (!visit(*lane)) return false;
+    return true;
 }
 
-void LoopList::SetShown(Lane& lane, bool shown) {
-    Reach([&] { shown ? lane.Show() : lane.Hid(); });
+bool LoopList::SetShown(Operation& operation, Lane& lane, bool shown) {
+    return Reach(operation, [&] { shown ? lane.Show() : lane.Hid(); });
 }
 
-void LoopList::Tell(CellHandler handler, std::span<const std::shared_ptr<LoopScrollItem>> cells) {
+bool LoopList::Tell(Operation& operation, CellHandler handler, std::span<const std::shared_ptr<LoopScrollItem>> cells) {
     for (const std::shared_ptr<LoopScrollItem>& cell : cells)
-        if (handler) Reach([&] { Guard([&] { handler(*cell); }); });
+        if (handler && !Reach(operation, [&] { Guard([&] { handler(*cell); }); })) return false;
+    return true;
 }
 
-void LoopList::Introduce(CellHandler handler, std::span<const std::shared_ptr<LoopScrollItem>> cells) {
-    Reach([&] {
+bool LoopList::Introduce(Operation& operation, CellHandler handler,
+                         std::span<const std::shared_ptr<LoopScrollItem>> cells) {
+    return Reach(operation, [&] {
         for (size_t index = 0; handler && index < cells.size() && Alive(); ++index)
             Guard([&] { handler(*cells[index]); });
     });
@@ -140,7 +138,8 @@ void LoopList::Introduce(CellHandler handler, std::span<const std::shared_ptr<Lo
 void LoopList::OnScrolled(Vector2 position) {
     const float rise = position[FlowAxis()] - std::exchange(lastPos, position[FlowAxis()]);
     const bool towardsEnd = rise == 0 ? form.standingIsForward : (form.flow == Flow::Down) == (rise < 0);
-    if (content && !ring.empty() && pitch > 0) Operate([&] { Recycle(towardsEnd); });
+    if (content && !ring.empty() && pitch > 0)
+        Operate([&](Operation& operation) { return Recycle(operation, towardsEnd); });
 }
 
 /// Lanes move only the way that the view does. Were both borders tested, spare lanes would go back and forth.
@@ -153,7 +152,7 @@ int LoopList::FirstLineWanted(bool forward) const {
 }
 
 /// However far the view has jumped, each lane moves at most once.
-void LoopList::Recycle(bool forward) {
+bool LoopList::Recycle(Operation& operation, bool forward) {
     const int wanted = FirstLineWanted(forward), shown = static_cast<int>(ring.size());
     const int moved = std::min(std::abs(wanted - first), shown);
     const auto placeOf = [&](int step) { return forward ? shown - moved + step : moved - 1 - step; };
@@ -162,9 +161,10 @@ void LoopList::Recycle(bool forward) {
     for (int step = 0; step < moved; ++step) Assign(*ring[placeOf(step)], first + placeOf(step));
     for (int step = 0; step < moved; ++step) {
         const std::shared_ptr<Lane> lane = ring[placeOf(step)];
-        Refresh(*lane);
+        if (!Refresh(operation, *lane)) return false;
         OnRecycled(*lane, forward);
     }
+    return true;
 }
 
 }  // namespace tamrel

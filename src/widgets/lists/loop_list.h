@@ -16,7 +16,7 @@ namespace tamrel {
 /// the start of the flow, where `lastPos` is 1 for a list that runs down and 0 for one that runs right or up.
 ///
 /// A handler that fails is logged. One that lays the list out again, or destroys it, ends the operation that called
-/// it: see `Operate`.
+/// it: see `Operation`.
 class LoopList : public UIComponent {
 public:
     /// Where later lines lie.
@@ -58,15 +58,31 @@ public:
 protected:
     using Lanes = std::vector<std::shared_ptr<Lane>>;
 
+    /// One way in from scripts or events while it is under way. Every step that may reach a script (a handler, or a
+    /// cell's bridged component as it is shown or hidden) takes it, so such a step runs only inside one, and gives
+    /// whether the operation goes on: once a script has laid the list out again or destroyed it, the operation ends
+    /// where it reached it, and each step returns at once.
+    class Operation {
+    public:
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
+
+    private:
+        friend LoopList;
+        Operation() = default;
+        bool ended = false;
+    };
+
     explicit LoopList(Form form) : form(form) {}
 
     /// Gives the lane the place and the data indices of a line. Calls no script.
     virtual void Assign(Lane& lane, int line) = 0;
-    virtual void Refresh(Lane& lane) = 0;
+    [[nodiscard]] virtual bool Refresh(Operation& operation, Lane& lane) = 0;
 
     /// Adds one to `lanes` and tells the scripts of it. Lists with a fixed set of lanes have no use for this.
-    virtual void MakeLane() {}
+    [[nodiscard]] virtual bool MakeLane(Operation&) { return true; }
 
+    /// Calls no script.
     virtual void OnRecycled(Lane& /*lane*/, bool /*forward*/) {}
     virtual void OnScrolled(Vector2 position);
 
@@ -86,28 +102,28 @@ protected:
     /// Puts the view at a distance from the start, without recycling anything on the way.
     void JumpTo(float distance);
 
-    /// Runs an operation that may reach a script: a handler, or a cell's bridged component as it is shown or hidden.
-    /// Once a script has laid the list out again or destroyed it, the operation ends where it reached it, and this
-    /// gives false. Each way in from scripts and events goes through here, so that no step has to look for itself.
-    bool Operate(FunctionRef<void()> steps);
+    /// Runs the steps of a way in as one operation. Gives whether it went to its end.
+    bool Operate(FunctionRef<bool(Operation&)> steps);
 
-    /// Reaches a script. Outside an operation nothing ends.
-    void Reach(FunctionRef<void()> call);
+    /// Reaches a script, unless the operation has ended, and tells whether it goes on.
+    [[nodiscard]] bool Reach(Operation& operation, FunctionRef<void()> call);
 
     /// Hides the lanes, then shows the first `count` lines on them, making more as needed.
-    void LayOut(int count, FunctionRef<void(Lane&, int line)> onShown);
+    [[nodiscard]] bool LayOut(Operation& operation, int count, FunctionRef<bool(Lane&, int line)> onShown);
 
-    /// Gives the shown lanes, in their order, the lines from `firstLine` on.
+    /// Gives the shown lanes, in their order, the lines from `firstLine` on. Calls no script.
     void Relay(int firstLine);
 
-    void ForEach(const Lanes& some, FunctionRef<void(Lane&)> visit);
-    void SetShown(Lane& lane, bool shown);
+    [[nodiscard]] bool ForEach(const Lanes& some, FunctionRef<bool(Lane&)> visit);
+    [[nodiscard]] bool SetShown(Operation& operation, Lane& lane, bool shown);
 
     /// Calls the handler with each cell, guarded.
-    void Tell(CellHandler handler, std::span<const std::shared_ptr<LoopScrollItem>> cells);
+    [[nodiscard]] bool Tell(Operation& operation, CellHandler handler,
+                            std::span<const std::shared_ptr<LoopScrollItem>> cells);
 
     /// The same, but every cell hears of it even when the handler lays the list out on the way.
-    void Introduce(CellHandler handler, std::span<const std::shared_ptr<LoopScrollItem>> cells);
+    [[nodiscard]] bool Introduce(Operation& operation, CellHandler handler,
+                                 std::span<const std::shared_ptr<LoopScrollItem>> cells);
 
     Axis FlowAxis() const { return form.flow == Flow::Right ? kHorizontal : kVertical; }
 
@@ -124,16 +140,13 @@ protected:
     int lineCount = 0;
 
 private:
-    struct Ended {};
-
-    void Recycle(bool forward);
+    [[nodiscard]] bool Recycle(Operation& operation, bool forward);
     int FirstLineWanted(bool forward) const;
 
     const Form form;
     Ref<ScrollView> followed;
     double start = 0, pitch = 0;
     int layouts = 0;
-    int operations = 0;  ///< How many are under way, one inside another.
 };
 
 }  // namespace tamrel

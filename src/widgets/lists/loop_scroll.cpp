@@ -46,8 +46,8 @@ void CellList::Assign(Lane& lane, int line) {
     if (lane.rect) lane.rect->SetAnchoredPosition(Along(StartOf(line)));
 }
 
-void CellList::TellOf(const CellHandler& handler, Lane& lane) {
-    Tell(handler, std::array{Share(CellOf(lane))});
+bool CellList::TellOf(Operation& operation, const CellHandler& handler, Lane& lane) {
+    return Tell(operation, handler, std::array{Share(CellOf(lane))});
 }
 
 void LoopScroll::ReSetScroll(int viewCount, int count) {
@@ -57,20 +57,20 @@ void LoopScroll::ReSetScroll(int viewCount, int count) {
     const int64_t shown = std::clamp<int64_t>(count > viewCount ? int64_t(viewCount) + 1 : count, 0, INT_MAX);
     RequireCount(static_cast<int>(shown), "number of cells to show (viewCount + 1)", 0);
     SetDataCount(count);
-    Operate([&] {
-        LayOut(static_cast<int>(shown), [this](Lane& lane, int line) {
+    Operate([&](Operation& operation) {
+        return LayOut(operation, static_cast<int>(shown), [&](Lane& lane, int line) {
             CellOf(lane).sort = line;
-            Refresh(lane);
+            return Refresh(operation, lane);
         });
     });
 }
 
-void LoopScroll::MakeLane() {
+bool LoopScroll::MakeLane(Operation& operation) {
     const auto cell = std::make_shared<LoopScrollItem>(SceneObject::Clone(*cellTemplate, &*content));
     lanes.push_back(cell);
     cell->sort = static_cast<int>(lanes.size());
     if (cell->rect) cell->rect->SetSizeDelta(cellSize);
-    TellOf(ItemInitHandle, *cell);
+    return TellOf(operation, ItemInitHandle, *cell);
 }
 
 void RingList::OnPrepared() {
@@ -85,7 +85,7 @@ void RingList::Init() {
     Prepare();
     std::vector<std::shared_ptr<LoopScrollItem>> cells;
     for (const std::shared_ptr<Lane>& lane : ring) cells.push_back(Share(CellOf(*lane)));
-    Operate([&] { Introduce(ItemInitHandle, cells); });
+    Operate([&](Operation& operation) { return Introduce(operation, ItemInitHandle, cells); });
 }
 
 void RingList::SetDataCountOnly(int count) {
@@ -99,12 +99,12 @@ void RingList::Reset(int count, float roomBefore, float roomBehind) {
     SetDataCount(count, roomBefore, roomBehind);
     Relay(0);
     int place = 0;
-    Operate([&] {
-        ForEach(ring, [&](Lane& lane) {
+    Operate([&](Operation& operation) {
+        return ForEach(ring, [&](Lane& lane) {
             CellOf(lane).sort = place++;
-            SetShown(lane, true);
+            if (!SetShown(operation, lane, true)) return false;
             OnReset(lane);
-            Refresh(lane);
+            return Refresh(operation, lane);
         });
     });
 }
@@ -125,9 +125,10 @@ void RingList::OnRingEdited() {
     std::vector<std::pair<std::shared_ptr<Lane>, int>> before;
     for (const std::shared_ptr<Lane>& lane : ring) before.emplace_back(lane, CellOf(*lane).dataIndex);
     Relay(first);
-    Operate([&] {
+    Operate([&](Operation& operation) {
         for (const auto& [lane, dataIndex] : before)
-            if (CellOf(*lane).dataIndex != dataIndex) Refresh(*lane);
+            if (CellOf(*lane).dataIndex != dataIndex && !Refresh(operation, *lane)) return false;
+        return true;
     });
 }
 
@@ -166,10 +167,11 @@ void VerticalLoopScrollNew2::SetContentPos(int index) {
     JumpTo(atStart ? 0 : std::min(float(StartOf(index - 1)), furthest));
     if (atStart && first == 0) return;
     Relay(atStart ? 0 : std::max(std::min(index - 1, dataCount - static_cast<int>(ring.size())), 0));
-    Operate([&] {
-        ForEach(ring, [this](Lane& lane) {
-            Refresh(lane);
+    Operate([&](Operation& operation) {
+        return ForEach(ring, [&](Lane& lane) {
+            if (!Refresh(operation, lane)) return false;
             OnRecycled(lane, true);
+            return true;
         });
     });
 }

@@ -25,8 +25,8 @@ protected:
     void SetDataCount(int count, float roomBefore = 0, float roomBehind = 0);
 
     void Assign(Lane& lane, int line) override;
-    void Refresh(Lane& lane) override { TellOf(ItemReflashHandle, lane); }
-    void TellOf(const CellHandler& handler, Lane& lane);
+    bool Refresh(Operation& operation, Lane& lane) override { return TellOf(operation, ItemReflashHandle, lane); }
+    [[nodiscard]] bool TellOf(Operation& operation, const CellHandler& handler, Lane& lane);
 
 private:
     void Awake() override { Prepare(); }
@@ -49,7 +49,7 @@ protected:
     LoopScroll(Flow flow, bool standingIsForward) : CellList(flow, standingIsForward, 0) {}
 
 private:
-    void MakeLane() override;
+    bool MakeLane(Operation& operation) override;
 };
 
 /// The same from left to right. An event that finds the view where it was moves cells towards the left end.

@@ -41,6 +41,7 @@ protected:
             .Function("CloseMachine", [this] { lua.reset(); })
             .Function(
                 "Run", [](const Action& action) { action(); }, "action")
+            .Function("Refuse", [] { throw Error("Grid.Refuse: not today"); })
             .Function(
                 "Kind", [](const std::string&) { return "text"; }, "text")
             .Function(
@@ -54,6 +55,13 @@ protected:
             .Function(
                 "Kind", [](Cell&, bool) { return "cell"; }, "cell", "flag");
         grid = RunLua<Ref<Grid>>("grid = SceneObject.New('map'):AddComponent(Grid) return grid");
+    }
+
+    /// The whole message of the error that `source` raises, as the script's own `pcall` sees it.
+    std::string FailureOf(std::string_view source) {
+        SetGlobal("source", std::string(source));
+        return RunLua<std::string>(
+            "local ok, message = pcall(assert(loadstring(source, '=test'))) return ok and 'no error' or message");
     }
 
     Ref<Grid> grid;
@@ -82,30 +90,38 @@ TEST_F(Binding, FollowsItsConventions) {
 TEST_F(Binding, NamesTheClassTheMemberAndWhatWasExpected) {
     const std::pair<const char*, const char*> cases[] = {
         {"grid:GetPath()", "test:1: Grid.GetPath: argument 1 (from) must be a number, got nil"},
-        {"grid:GetPath(0 / 0)", "must be a number, got"},
-        {"grid:GetPath(1, 2, 3, 4)", "Grid.GetPath: takes 2 arguments, got 4"},
-        {"grid.GetPath(1)", "Grid.GetPath: must be called with a colon"},
-        {"grid.GetPath(grid.transform, 1)", "got Transform"},
-        {"grid.GetPath(io.stdout, 1)", "got userdata"},
-        {"Cell.New(70000)", "Cell.New: argument 1 (x) is out of range: 70000"},
-        {"Grid.Kind(true)", "Grid.Kind: takes (a string) or (a number)"},
+        {"grid:GetPath(0 / 0)", "test:1: Grid.GetPath: argument 1 (from) must be a number, got nan"},
+        {"grid:GetPath(1, 2, 3, 4)", "test:1: Grid.GetPath: takes 2 arguments, got 4"},
+        {"grid.GetPath(1)", "test:1: Grid.GetPath: must be called with a colon, on an instance; got number"},
+        {"grid.GetPath(grid.transform, 1)",
+         "test:1: Grid.GetPath: must be called with a colon, on an instance; got Transform"},
+        {"grid.GetPath(io.stdout, 1)",
+         "test:1: Grid.GetPath: must be called with a colon, on an instance; got userdata"},
+        {"Cell.New(70000)", "test:1: Cell.New: argument 1 (x) is out of range: 70000"},
+        {"Grid.Kind(true)",
+         "test:1: Grid.Kind: takes (a string) or (a number) or (a number) or (a Vector2) or (a Vector3) or (a Cell, a "
+         "boolean), got (boolean)"},
         {"return grid.nothing", "test:1: Grid has no member \"nothing\""},
         {"Grid.nothing = 1", "test:1: Grid has no member \"nothing\""},
-        {"return Side.UP", "Side has no member \"UP\""},
-        {"return Grid.side", "Grid.side: must be called"},
+        {"return Side.UP", "test:1: Side has no member \"UP\""},
+        {"return Grid.side", "test:1: Grid.side: must be called with a colon, on an instance; got table"},
         {"grid.side = 0", "test:1: Grid.side: must be a Side, got 0"},
-        {"grid.home = grid", "Grid.home: must be a Cell, got Grid"},
+        {"grid.home = grid", "test:1: Grid.home: must be a Cell, got Grid"},
         {"grid.transform = nil", "test:1: Component.transform: is read-only"},
-        {"grid.GetPath = nil", "Grid.GetPath: is read-only"},
-        {"grid.changed = nil", "Grid.changed: is read-only"},
-        {"grid.marks = {1, 'x'}", "Grid.marks: must be a list, each element a number"},
-        {"return grid.marks[0]", "Grid.marks: there is no index 0 in a list of 0"},
-        {"grid.marks.Add(grid.changed, 1)", "is called with a colon"},
-        {"grid:GetComponent('Gird')", "must name a class, got \"Gird\""},
-        {"Grid.Run()", "Grid.Run: a callback that is not set"},
-        {"local function again() Grid.Run(again) end again()", "called each other 180 deep"},
+        {"grid.GetPath = nil", "test:1: Grid.GetPath: is read-only"},
+        {"grid.changed = nil", "test:1: Grid.changed: is read-only"},
+        {"grid.marks = {1, 'x'}", "test:1: Grid.marks: must be a list, each element a number, got table"},
+        {"return grid.marks[0]", "test:1: Grid.marks: there is no index 0 in a list of 0"},
+        {"grid.marks.Add(grid.changed, 1)",
+         "test:1: a method of a list or an event is called with a colon, on one; got userdata"},
+        {"grid:GetComponent('Gird')",
+         "test:1: Component.GetComponent: argument 1 (type) must name a class, got \"Gird\""},
+        {"Grid.Run()", "test:1: Grid.Run: a callback that is not set was called"},
+        {"Grid.Refuse()", "test:1: Grid.Refuse: not today"},
     };
-    for (const auto& [source, message] : cases) EXPECT_FAILS(RunLua(source), message) << source;
+    for (const auto& [source, message] : cases) EXPECT_EQ(FailureOf(source), message) << source;
+    EXPECT_FAILS(RunLua("local function again() Grid.Run(again) end again()"),
+                 "Grid.Run: scripts and the engine have called each other 180 deep");
 }
 
 TEST_F(Binding, ShowsListsAndEventsLive) {
@@ -133,6 +149,27 @@ TEST_F(Binding, TurnsAnyUseOfADestroyedObjectIntoAnError) {
     for (const char* use : {"return grid.side", "grid.side = 1", "grid:GetPath(1)", "marks:Add(1)",
                             "other.marks = marks", "other.transform:SetParent(place)"})
         EXPECT_FAILS(RunLua(use), "destroyed") << use;
+}
+
+TEST_F(Binding, HandsScriptsTheEnginesOwnCallbackAsAFunctionThatTheyCanChainAndPutBack) {
+    grid->cost = [](Cell& cell, const std::string& road) { return cell.x * 10 + static_cast<int>(road.size()); };
+    const auto engines = grid->cost;
+    const auto cell = std::make_shared<Cell>(2);
+    EXPECT_EQ(RunLua<int>("engines = grid.cost  return engines(Cell.New(2), 'ab')"), 22);
+    EXPECT_EQ(FailureOf("engines(1)"), "test:1: Grid.cost: argument 1 must be a Cell, got number");
+    EXPECT_EQ(FailureOf("engines(Cell.New(1), 'a', 3)"), "test:1: Grid.cost: takes 2 arguments, got 3");
+
+    RunLua("grid.cost = function(cell, road) return engines(cell, road) + 1 end");
+    EXPECT_EQ(grid->cost(*cell, "ab"), 23);
+    RunLua("grid.cost = engines");
+    EXPECT_TRUE(grid->cost == engines);
+    EXPECT_EQ(grid->cost(*cell, "ab"), 22);
+
+    // What the function holds cannot be let go of twice, nor used once it has been.
+    EXPECT_EQ(FailureOf(R"(local _, holder = debug.getupvalue(engines, 1)
+        debug.getmetatable(holder).__gc(holder)  debug.getmetatable(holder).__gc(holder)
+        engines(Cell.New(1), 'a'))"),
+              "test:3: the engine's callback has been let go");
 }
 
 TEST_F(Binding, LetsGoOfSharedObjectsThatScriptsDrop) {

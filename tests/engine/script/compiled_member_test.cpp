@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/object/type_builder.h"
 #include "support/test_engine.h"
 
@@ -13,7 +15,11 @@ struct Walker : Component {
     int Count(uint8_t n) { return n; }
     Mood Turn(Mood to) { return mood = to; }
     bool Above(double level) { return x > level; }
+    double Weigh(int a, int b, int c, int d, int e, int f, int g, double h) {
+        return a + 2 * b + 3 * c + 4 * d + 5 * e + 6 * f + 7 * g + 8 * h;
+    }
     void Stop() { throw Error("cannot stop here"); }
+    void Halt() { throw Error("Walker.Halt: not while walking"); }
     void Ask() { question(); }
 
     double x = 0;
@@ -26,6 +32,8 @@ struct Walker : Component {
 struct Stranger : Component {
     double x = 0;
 };
+
+struct Odd : Component {};
 
 class CompiledMember : public TestEngine {
 protected:
@@ -41,7 +49,11 @@ protected:
             .RunsNoScripts()
             .Method("Above", &Walker::Above, "level")
             .RunsNoScripts()
+            .Method("Weigh", &Walker::Weigh, "a", "b", "c", "d", "e", "f", "g", "h")
+            .RunsNoScripts()
             .Method("Stop", &Walker::Stop)
+            .RunsNoScripts()
+            .Method("Halt", &Walker::Halt)
             .RunsNoScripts()
             .Method("Ask", &Walker::Ask)
             .RunsNoScripts()
@@ -75,6 +87,13 @@ protected:
             return failure.what();
         }
         return "no failure";
+    }
+
+    /// The whole message of the error that `source` raises, as the script's own `pcall` sees it.
+    std::string FailureOf(const std::string& source) {
+        SetGlobal("source", source);
+        return RunLua<std::string>(
+            "local ok, message = pcall(assert(loadstring(source, '=test'))) return ok and 'no error' or message");
     }
 };
 
@@ -114,17 +133,78 @@ TEST_F(CompiledMember, GivesWhatTheUsualWayGives) {
                 walker.mood = Mood.ANGRY
                 all = all and walker:Move(1.5, 1) == 2.5 and walker:Count(7.9) == 7 and walker:Turn(Mood.CALM) == 1
                     and walker:Above(2) and not walker:Above(3) and walker.level == i % 256 and walker.mood == 1
-                    and walker.on == false
+                    and walker.on == false and walker:Weigh(1, 1, 1, 1, 1, 1, i, 0.5) == 25 + 7 * i
             end
             return all)"))
             << "compiled " << compiled;
     }
 }
 
-TEST_F(CompiledMember, RaisesAFailureOfTheMemberAtTheScriptsLine) {
+TEST_F(CompiledMember, RaisesAFailureOfTheMemberAtTheScriptsLineNamedOnce) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"walker:Stop()", "test:2: Walker.Stop: cannot stop here"},
+        {"walker:Halt()", "test:2: Walker.Halt: not while walking"},
+        {"walker:Weigh(1, 2, 3, 4, 5, 6, 7, '8')", "test:2: Walker.Weigh: argument 8 (h) must be a number, got string"},
+    };
     WithCompilerOnAndOff([&](const char* mode) {
-        EXPECT_FAILS(RunLua("for i = 1, 300 do\n walker:Stop() end"), "test:2: Walker.Stop: cannot stop here") << mode;
+        for (const auto& [call, message] : cases)
+            EXPECT_EQ(FailureOf(fmt::format("for i = 1, 300 do\n {} end", call)), message) << call << " " << mode;
     });
+}
+
+TEST_F(CompiledMember, EveryMethodMarkedToRunNoScriptsIsCalledInItsCompiledFormOnlyWithTheCompilerOn) {
+    int marked = 0;
+    for (const auto& type : types.All()) {
+        for (const auto& function : type->functions) {
+            if (function->runsScripts) continue;
+            ++marked;
+            const std::string member = fmt::format("{}.{}", type->name, function->name);
+            WithCompilerOnAndOff([&](std::string_view mode) {
+                EXPECT_EQ(RunLua<std::string>(fmt::format("return debug.getinfo({}).what", member)),
+                          mode == "on" ? "Lua" : "C")
+                    << member << " with the compiler " << mode;
+            });
+        }
+    }
+    EXPECT_EQ(marked, 8);
+}
+
+TEST_F(CompiledMember, AMethodThatCannotHaveACompiledFormIsRefusedTheMarkWithTheReason) {
+    types.Component<Odd>("Odd");
+    const auto number = [](Odd&, double) { return 1.0; };
+    const std::pair<std::function<void(TypeBuilder<Odd>)>, const char*> cases[] = {
+        {[](auto odd) {
+             odd.Method(
+                    "Name", [](Odd&, std::string_view) {}, "text")
+                 .RunsNoScripts();
+         },
+         "Odd.Name: is marked RunsNoScripts, but has no compiled form: its argument 1 (text) is not a number"},
+        {[](auto odd) {
+             odd.Method(
+                    "Find", [](Odd&, int, int& found) { found = 1; }, "x", "found")
+                 .RunsNoScripts();
+         },
+         "Odd.Find: is marked RunsNoScripts, but has no compiled form: its argument 2 (found) is not a number"},
+        {[](auto odd) { odd.Method("Label", [](Odd&) { return std::string("odd"); }).RunsNoScripts(); },
+         "Odd.Label: is marked RunsNoScripts, but has no compiled form: its result is neither a number nor a boolean"},
+        {[](auto odd) { odd.Function("Count", [] { return 1; }).RunsNoScripts(); },
+         "Odd.Count: is marked RunsNoScripts, but has no compiled form: it is static, and only a method has one"},
+        {[](auto odd) {
+             odd.Method(
+                    "Sum", [](Odd&, int, int, int, int, int, int, int, int, int) { return 0; }, "a", "b", "c", "d", "e",
+                    "f", "g", "h", "i")
+                 .RunsNoScripts();
+         },
+         "Odd.Sum: is marked RunsNoScripts, but has no compiled form: it takes 9 arguments, and at most 8 go to "
+         "compiled code"},
+        {[&](auto odd) { odd.Method("Half", number, "x").Method("Half", [](Odd&) { return 0; }).RunsNoScripts(); },
+         "Odd.Half: is marked RunsNoScripts, but has no compiled form: it has overloads"},
+        {[&](auto odd) { odd.Method("Twice", number, "x").RunsNoScripts().Method("Twice", [](Odd&) { return 0; }); },
+         "Odd.Twice: is marked RunsNoScripts, but has no compiled form: it has overloads"},
+    };
+    for (const auto& [registration, message] : cases)
+        EXPECT_THAT([&] { registration(types.Extend<Odd>()); },
+                    testing::ThrowsMessage<std::exception>(testing::StrEq(message)));
 }
 
 TEST_F(CompiledMember, FailsInsteadOfRunningAScriptThatItPromisedNotTo) {

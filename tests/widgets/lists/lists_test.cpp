@@ -1,3 +1,4 @@
+#include <functional>
 #include <random>
 
 #include "engine/ui/controls/toggle.h"
@@ -434,6 +435,107 @@ TEST_F(Lists, AScrollerSetsEachCellUpOnceAndKeepsItsPlaceOnRequest) {
     for (int turn = 0; turn < 3; ++turn) Wheel(kMiddle, {0, -11});
     RunLua(R"(list:ReSetScroll(50, false); list.hScroller:ShownItem(0):GetComponent(InventoryCellView):OnSelected())");
     EXPECT_EQ(Notes(), "init(_) init(_) selected(18)");
+}
+
+/// A mark, or a page's handler, that lays its grid out again ends the turn of the page that reached it: what the turn
+/// had left to do would undo the new layout.
+TEST_F(Lists, AGridLaidOutAgainFromItsPageMarksKeepsTheNewLayout) {
+    const auto marks = [&] {
+        std::string states;
+        for (Toggle* mark : Find("List/Marks").GetComponentsInChildren<Toggle>()) states += mark->IsOn() ? '*' : '.';
+        return states;
+    };
+    const char* hearMarks = R"(local toggles = list.marksContent.sceneObject:GetComponentsInChildren(Toggle)
+        for i = 0, toggles.Count - 1 do
+            toggles[i].onValueChanged:AddListener(function(on) if on then relay() end end)
+        end)";
+    const char* hearPages = "list.PageChangeHandle = relay";
+    struct Case {
+        const char* list;
+        const char* hear;
+        const char* turn;
+        const char* again;  ///< What the handler does, once.
+        int count;          ///< The items that it lays out.
+        const char* marks;  ///< The marks that then show, if they are toggles.
+        int page;
+    };
+    const Case cases[] = {
+        {"HorizitalGridLoopScrollDT", hearMarks, "list:ChangeToPage(3)", "start(7)", 7, "*.", 0},
+        {"HorizitalGridLoopScrollDT", hearMarks, "start(30)", "start(12)", 12, "*.", 0},
+        {"HorizitalGridLoopScrollDT", hearMarks, "list:SetPage(5)", "start(13)", 13, "*..", 0},
+        {"HorizitalGridLoopScrollNew", hearPages, "list:ChangeToPage(4)", "start(14)", 14, "", 0},
+        {"HorizitalGridLoopScrollNew", hearPages, "list:ChangeToPage(4)",
+         "list:ChangeToPageImmediately(2); list:ReflashAll()", 30, "", 2},
+        {"HorizitalGridLoopScrollNew", hearPages, "list:ChangeToPage(1)",
+         "start(8); list:ChangeToPageImmediately(9); list:ReflashAll()", 8, "", 1},
+    };
+    for (const Case& test : cases) {
+        Open(test.list, 30);
+        RunLua(fmt::format("function relay() local again = steps; steps = nil; if again then again() end end  {}",
+                           test.hear));
+        RunLua(fmt::format("steps = function() {} end  {}", test.again, test.turn));
+        Step(100);
+        const std::string what = fmt::format("{} {} with {}", test.list, test.turn, test.again);
+        SCOPED_TRACE(what);
+        EXPECT_EQ(RunLua<int>("return list.cur_page"), test.page) << what;
+        if (*test.marks) {
+            EXPECT_EQ(marks(), test.marks) << what;
+        }
+        ExpectSound(test.count);
+        Destroy(&Find("List"));
+        Step();
+    }
+}
+
+/// Handlers that scripts read and write, and that the engine fills in itself when a script has set none.
+TEST_F(Lists, TheEnginesOwnHandlersReadAsFunctionsThatScriptsCallChainAndPutBack) {
+    struct Case {
+        std::function<void()> open;
+        const char* handler;  ///< Where scripts read and write it.
+        const char* arguments;
+        const char* trigger;  ///< What makes the engine call it.
+        const char* called;   ///< What the engine's handler does when the script calls it with `arguments`.
+        const char* chained;  ///< What the trigger does with the script's handler, which calls the engine's.
+        const char* alone;    ///< What it does once the engine's handler is put back.
+    };
+    const Case cases[] = {
+        {[&] {
+             Show(R"({"name": "List", "components": {"RectTransform": {"sizeDelta": [100, 60]},
+                 "ScrollView": {"content": "Content"}, "ListView": {"templates": ["Line"]}, "LoopListController": {}},
+               "children": [{"name": "Content", "components": {"RectTransform": {}}},
+                 {"name": "Line", "components": {"RichLabel": {}, "ListViewItem": {"luaFileName": "Spy"}}}]})");
+             RunLua(R"(list = get("List", LoopListController)
+                 local controller = Spy.new()
+                 function controller:Fill(index, object) object:GetComponent(RichLabel).text = ("x\n"):rep(index) end
+                 function controller:RemoveByIndex(index, item) note("removed", index, type(item)) end
+                 list:InitListView2(9, "Line", "Fill", controller)
+                 view = get("List", ListView))");
+         },
+         "view.RemoveByIndex", "7, view.transform", "list:MoveToBottom(); list:MoveToIndex(0, 0)", "removed(7,nil)",
+         "chained removed(0,table) chained removed(1,table) chained removed(2,table) chained removed(8,table)",
+         "removed(0,table) removed(1,table) removed(2,table) removed(8,table)"},
+        {[&] {
+             Open("TamrelScrollList", 50);
+             RunLua(R"(list.ItemSelectedHandle = function(cell) note("selected", cell.DataIndex) end
+                 view = list.hScroller:ShownItem(1):GetComponent(InventoryCellView))");
+         },
+         "view.selected", "view", "view:OnSelected()", "selected(1)", "chained selected(1)", "selected(1)"},
+    };
+    for (const Case& test : cases) {
+        test.open();
+        Notes();
+        RunLua(fmt::format("default = {}  default({})", test.handler, test.arguments));
+        EXPECT_EQ(Notes(), test.called) << test.handler;
+
+        RunLua(
+            fmt::format("{} = function(...) note('chained') return default(...) end  {}", test.handler, test.trigger));
+        EXPECT_EQ(Notes(), test.chained) << test.handler;
+
+        RunLua(fmt::format("{0} = default  assert({0} ~= nil)  {1}", test.handler, test.trigger));
+        EXPECT_EQ(Notes(), test.alone) << test.handler;
+        Destroy(&Find("List"));
+        Step();
+    }
 }
 
 }  // namespace

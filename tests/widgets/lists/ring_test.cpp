@@ -88,32 +88,36 @@ TEST_F(Rings, AnswerQuestionsAboutTheirPayloads) {
 
 TEST_F(Rings, RefuseWithTheirOwnWordsAndStayAsTheyWere) {
     const std::pair<const char*, const char*> cases[] = {
-        {"r:GetItem(3)", "索引超出链表长度"},
-        {"ring(''):GetItem(0)", "索引超出链表长度"},
-        {"r:Insert(cells.x, 4)", "给定索引超出链表长度"},
-        {"r:Insert(cells.x, -1)", "给定索引超出链表长度"},
-        {"ring(''):Insert(cells.x, 0)", "数据链表为空"},
-        {"r:Delete(3)", "给定索引超出链表长度"},
-        {"ring(''):Delete(0)", "链表为空，没有可清除的项"},
-        {"ring(''):Locate(cells.a)", "链表为空"},
-        {"return r[3]", "索引超出链表长度"},
-        {"return r[-1]", "索引超出链表长度"},
-        {"return ring('')[0]", "链表为空"},
-        {"r[3] = node('x', r[0])", "索引超出链表长度"},
-        {"ring('')[0] = node('x')", "链表为空"},
-        {"r:Append(nil)", "must be a LoopScrollItem, got nil"},
-        {"r[0].Next = nil", "must be a LoopLinkNode of its ring, got nil"},
-        {"r[2].Next = r[1]", "must come later in its ring, or be its head"},
-        {"r[0].Next = ring('abc')[1]", "must come later in its ring, or be its head"},
-        {"r[1] = node('x', node('b'))", "must be a LoopLinkNode of its ring, got nil"},
-        {"r.Head = nil", "needs a LoopLinkNode, got nil"},
-        {"return r.Head[0]", "LoopLinkNode has no member \"0\""},
+        {"r:GetItem(3)", "test:1: LoopLink.GetItem: 索引超出链表长度"},
+        {"ring(''):GetItem(0)", "test:1: LoopLink.GetItem: 索引超出链表长度"},
+        {"r:Insert(cells.x, 4)", "test:1: LoopLink.Insert: 给定索引超出链表长度"},
+        {"r:Insert(cells.x, -1)", "test:1: LoopLink.Insert: 给定索引超出链表长度"},
+        {"ring(''):Insert(cells.x, 0)", "test:1: LoopLink.Insert: 数据链表为空"},
+        {"r:Delete(3)", "test:1: LoopLink.Delete: 给定索引超出链表长度"},
+        {"ring(''):Delete(0)", "test:1: LoopLink.Delete: 链表为空，没有可清除的项"},
+        {"ring(''):Locate(cells.a)", "test:1: LoopLink.Locate: 链表为空"},
+        {"return r[3]", "test:1: LoopLink.Item: 索引超出链表长度"},
+        {"return r[-1]", "test:1: LoopLink.Item: 索引超出链表长度"},
+        {"return ring('')[0]", "test:1: LoopLink.Item: 链表为空"},
+        {"r[3] = node('x', r[0])", "test:1: LoopLink.Item: 索引超出链表长度"},
+        {"ring('')[0] = node('x')", "test:1: LoopLink.Item: 链表为空"},
+        {"r:Append(nil)", "test:1: LoopLink.Append: LoopLink: the item must be a LoopScrollItem, got nil"},
+        {"r[0].Next = nil",
+         "test:1: LoopLinkNode.Next: LoopLink: a node's successor must be a LoopLinkNode of its ring, got nil"},
+        {"r[2].Next = r[1]",
+         "test:1: LoopLinkNode.Next: LoopLink: a node's successor must come later in its ring, or be its head"},
+        {"r[0].Next = ring('abc')[1]",
+         "test:1: LoopLinkNode.Next: LoopLink: a node's successor must come later in its ring, or be its head"},
+        {"r[1] = node('x', node('b'))",
+         "test:1: LoopLink.Item: LoopLink: a node's successor must be a LoopLinkNode of its ring, got nil"},
+        {"r.Head = nil", "test:1: LoopLink.Head: needs a LoopLinkNode, got nil"},
+        {"LoopLink.New(nil)", "test:1: LoopLink.New: needs a LoopLinkNode, got nil"},
+        {"return r.Head[0]", "test:1: LoopLinkNode has no member \"0\""},
     };
     WithCompilerOnAndOff([&](const char* compiler) {
         for (const auto& [script, message] : cases) {
             RunLua("r = ring('abc')");
-            EXPECT_THAT(RunLua<std::string>(fmt::format("return fails(function() {} end)", script)),
-                        testing::HasSubstr(message))
+            EXPECT_EQ(RunLua<std::string>(fmt::format("return fails(function() {} end)", script)), message)
                 << script << " " << compiler;
             EXPECT_EQ(RunLua<std::string>("return walk(r)"), "abc") << script;
         }

@@ -1,3 +1,4 @@
+#include "engine/object/registry.h"
 #include "grid_fixture.h"
 #include "world/grid/height_data.h"
 
@@ -75,11 +76,23 @@ TEST_F(Grid, AnswersTheArithmeticOfPlacesAlikeInCompiledLoopsAndWithoutTheCompil
         return string.format("%d %.6f %d %d %s", steps, beeline, turns, straight, refused)
     end)");
     const auto compiled = RunLua<std::string>("jit.on() return sums()");
-    // Members that compiled code calls directly are Lua functions that check their arguments before they call.
-    EXPECT_EQ(RunLua<std::string>("return debug.getinfo(map.TileDistance).what .. debug.getinfo(map.IsInLine).what"),
-              "LuaLua");
     EXPECT_THAT(compiled, testing::HasSubstr("Map.TileDistance: argument 1 (x1) must be a number, got string"));
     EXPECT_EQ(RunLua<std::string>("jit.off() return sums()"), compiled);
+
+    // Members that compiled code calls directly are Lua functions that check their arguments before they call.
+    std::vector<std::string> marked;
+    for (const auto& type : types.All())
+        for (const auto& function : type->functions)
+            if (!function->runsScripts) marked.push_back(fmt::format("{}.{}", type->name, function->name));
+    EXPECT_THAT(marked, testing::UnorderedElementsAre("MapGrid.tileDistance", "MapGrid.tileDistanceReal",
+                                                      "Map.TileDistance", "Map.SkillDistance", "Map.RealDistance",
+                                                      "Map.IsInLine", "Map.GetOffsetXByDir", "Map.GetRoateDirToPos"));
+    WithCompilerOnAndOff([&](std::string_view mode) {
+        for (const std::string& member : marked)
+            EXPECT_EQ(RunLua<std::string>(fmt::format("return debug.getinfo({}).what", member)),
+                      mode == "on" ? "Lua" : "C")
+                << member << " with the compiler " << mode;
+    });
 }
 
 TEST(HeightTables, TakeTheLaterRecordAndIgnoreARest) {
