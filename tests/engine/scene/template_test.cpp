@@ -68,6 +68,22 @@ TEST_F(Templates, FillSettingsBeforeWakingAndPointReferencesAtTheClone) {
     EXPECT_EQ(sign.text, "south");
 }
 
+TEST_F(Templates, GiveTheWholeMessageOfAWrongReferenceOrValue) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"next": "..:Sgin"})", R"(Sign.next: there is no class "Sgin" (did you mean "Sign"?))"},
+        {R"({"next": "..:Transform"})", R"(Sign.next: "Bag" has no Transform that is a Sign)"},
+        {R"({"outlets": [{"target": "..:Sign"}]})", R"(Sign.outlets: element 0: Outlet.target: "Bag" has no Sign)"},
+        {R"({"outlets": [{"target": "..:Sgin"}]})",
+         R"(Sign.outlets: element 0: Outlet.target: there is no class "Sgin" (did you mean "Sign"?))"},
+    };
+    for (const auto& [settings, message] : cases) {
+        Bundle& bundle = MakeBundle(
+            "ui/bag", {{"bag.json", R"({"name": "Bag", "children": [{"name": "Close", "components": {"Sign": )" +
+                                        settings + "}}]}"}});
+        EXPECT_FAILS_WITH(bundle.Assets().Load<SceneObject>("bag"), "ui/bag.json: object \"Bag/Close\": " + message);
+    }
+}
+
 TEST_F(Templates, NameTheFileTheObjectAndTheFieldOfAMistake) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("components": {"Sign": {"txet": ""}})", R"(Sign has no setting "txet" (did you mean "text"?))"},
