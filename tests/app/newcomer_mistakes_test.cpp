@@ -58,6 +58,10 @@ TEST_F(NewcomerMistakes, FailThePackWithTheSourceFileAndWhereInIt) {
          R"(bundles/ui/Hello.json: object "Hello/Title": there is no class "Txet" (did you mean "Text"?))"},
         {"hello/bundles/ui/Hello.json", "\"children\"", "\"childern\"",
          R"(bundles/ui/Hello.json: object "Hello": there is no field "childern" (did you mean "children"?))"},
+        {"hello/bundles/ui/Hello.json", "\"#ffffff\"", "\"#fffff\"",
+         R"(bundles/ui/Hello.json: object "Hello/Title": Text.color: must be a Color ("#rrggbb", "#rrggbbaa", "#rgb", )"
+         R"("#rgba", a name such as "white", or [r, g, b] to [r, g, b, a] from 0 to 1, also as {"r": ..., "g": ..., )"
+         R"("b": ...}), got "#fffff")"},
         {"hello/scripts/Mgr/GameApp.lua", "then self:Play", "them self:Play",
          "scripts/Mgr/GameApp.lua:36: 'then' expected near 'them'"},
     };
@@ -81,6 +85,21 @@ TEST_F(NewcomerMistakes, AreAllListedAtOnce) {
     EXPECT_THAT(output, HasSubstr("scripts/UI/Broken.lua:1:"));
     EXPECT_THAT(output, HasSubstr("bundles/ui/Hello.json: object \"Hello/Title\""));
     EXPECT_THAT(output, EndsWith("2 mistakes in " + folder / "hello" + "; nothing was written\n"));
+}
+
+TEST_F(NewcomerMistakes, InTheJsonItselfAreListedWithTheOthers) {
+    Replace("hello/bundles/ui/Hello.json", "\"fontSize\": 40,", "\"fontSize\": 40");
+    Replace("hello/maps/1.json", "\"blocked\": true", "\"blocked\": 1");
+    WriteScript("UI/Broken", "local = 1");
+    const auto [output, exitCode] = RunPacker();
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(output,
+              "bundles/ui/Hello.json:5:54: the JSON goes wrong here: unexpected string literal; expected '}'\n"
+              "maps/1.json: layer 1: row 3: \"T\": blocked: must be true or false, got 1\n"
+              "scripts/UI/Broken.lua:1: '<name>' expected near '='\n"
+              "tamrel-pack: 3 mistakes in " +
+                  folder / "hello" + "; nothing was written\n");
+    EXPECT_FALSE(FolderExists(folder / "out"));
 }
 
 TEST_F(NewcomerMistakes, AreNoneInACorrectTreeWhichPacksWithOneLine) {
