@@ -7,6 +7,7 @@
 #include "support/command.h"
 #include "support/emulator.h"
 #include "support/http_server.h"
+#include "support/loopback.h"
 #include "support/temp_folder.h"
 
 namespace tamrel {
@@ -133,6 +134,26 @@ TEST_F(NewcomerMistakes, ThatStopTheStartAreTheLastLineOfAHeadlessRun) {
         EXPECT_THAT(std::string(lines.back()), HasSubstr(std::string(" W ") + lastLine)) << log;
         EXPECT_THAT(log, Not(HasSubstr("PacketDownLoadMgr"))) << "an error named the updater, not the script";
     }
+}
+
+/// The start-up retries at once and without end; the log says so in two lines, and its last line stays the one that
+/// tells what went wrong.
+TEST_F(NewcomerMistakes, ThatLeaveNoContentServerAreOneLineAndHowOftenItCame) {
+    LoopbackListener refusing;
+    refusing.Stop();
+    folder.Write("app/ConfigINI.ini", fmt::format("CONFIG_URL=http://127.0.0.1:{}/config.ini\n", refusing.Port()));
+    const std::string log =
+        RunCommand(fmt::format("{} run --app '{}' --data '{}' --headless --frames 300 --step 0.0166",
+                               ShellProgram(TAMREL_PROGRAMS "/tamrel"), folder / "app", folder / "data"));
+    std::vector<std::string> lines;
+    for (std::string_view line : Split(Trim(log), '\n')) lines.emplace_back(line.substr(line.find(' ') + 1));
+    ASSERT_GE(lines.size(), 5U) << log;
+    EXPECT_THAT(lines[2], MatchesRegex("E http://127.0.0.1:[0-9]+/config.ini.v=[0-9]+.*Couldn't connect to server"));
+    for (size_t line = 3; line + 1 < lines.size(); ++line)
+        EXPECT_THAT(lines[line], MatchesRegex("E \\(the line above came [0-9]+ more times( in the last 5 s)?, with "
+                                              "other numbers\\)"))
+            << log;
+    EXPECT_EQ(lines.back(), R"(W the scripts did not reach "StartUp" within 300 frames)");
 }
 
 }  // namespace
