@@ -28,13 +28,14 @@ std::string ShapeOf(std::string_view text) {
 }
 
 /// A retry loop can write the same line hundreds of times a second. The output keeps one copy and then says how often
-/// it came again, so that the line after it stands out; listeners still hear every entry. Lines that differ only in
-/// their numbers count as the same.
+/// it came again, so that the line after it stands out; listeners still hear every entry. Warnings and errors that
+/// differ only in their numbers count as the same, as a retry tells its own times; information, where scripts print,
+/// has to be the same to the letter.
 class Repeats {
 public:
     /// False when the entry is the last one again, which is then only counted. The clock is read only for repeats.
     bool Admit(spdlog::logger& output, LogLevel level, std::string_view text) {
-        std::string shape = ShapeOf(text);
+        std::string shape = level == LogLevel::Info ? std::string(text) : ShapeOf(text);
         if (level == lastLevel && shape == lastShape) {
             if (count++ == 0) since = Clock::Now();
             otherNumbers = otherNumbers || text != lastText;

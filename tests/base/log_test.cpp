@@ -19,7 +19,7 @@ std::vector<std::string> Written(const std::function<void()>& work) {
     return lines;
 }
 
-TEST(Log, WritesALineThatComesAgainOnceAndThenHowOftenItCame) {
+TEST(Log, WritesALineThatComesAgainOnceAndThenHowOftenItCameAndAWarningsNumbersAside) {
     ManualClock clock;
     const auto lines = Written([&] {
         LogInfo("start");
@@ -28,12 +28,16 @@ TEST(Log, WritesALineThatComesAgainOnceAndThenHowOftenItCame) {
         LogError("no server at 127.0.0.1:9 after {} ms", 10);
         LogWarning("gave up");
         LogWarning("gave up");
-        LogInfo("next");
+        LogInfo("picked 1");
+        LogInfo("picked 2");
+        LogInfo("picked 2");
+        LogInfo("done");
     });
     EXPECT_THAT(lines, ElementsAre("I start", "E no server at 127.0.0.1:9", "E (the line above came 2 more times)",
                                    "E no server at 127.0.0.1:9 after 2 ms",
                                    "E (the line above came 1 more time, with other numbers)", "W gave up",
-                                   "W (the line above came 1 more time)", "I next"));
+                                   "W (the line above came 1 more time)", "I picked 1", "I picked 2",
+                                   "I (the line above came 1 more time)", "I done"));
     EXPECT_EQ(ClaimLogged("no server at 127.0.0.1:9"), 5);
     EXPECT_EQ(ClaimLogged("gave up"), 2);
 }
