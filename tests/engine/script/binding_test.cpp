@@ -108,6 +108,14 @@ TEST_F(Binding, NamesTheClassTheMemberAndWhatWasExpected) {
     for (const auto& [source, message] : cases) EXPECT_FAILS(RunLua(source), message) << source;
 }
 
+TEST_F(Binding, SaysHowToWriteAVector) {
+    // The whole message, before the traceback that follows it.
+    EXPECT_THAT([&] { RunLua("grid.transform.localPosition = 'up'"); },
+                testing::ThrowsMessage<std::exception>(testing::StartsWith(
+                    "test:1: Transform.localPosition: must be a Vector3 (Vector3.New(x, y, z) or {x = ..., y = ...}), "
+                    "got string\nstack traceback:")));
+}
+
 TEST_F(Binding, ShowsListsAndEventsLive) {
     RunLua(R"(
         grid.marks = {1, 2, 3}
