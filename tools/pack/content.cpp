@@ -12,7 +12,7 @@ namespace tamrel {
 namespace {
 
 /// The JSON reader's own code in front of its messages, "[json.exception.type_error.302] ", means nothing to a reader.
-std::string WithoutReaderCodes(std::string text) {
+std::string WithoutReaderCodes(const std::string& text) {
     static const std::regex code(R"(\[json\.exception\.[a-z_]+\.[0-9]+\] )");
     return std::regex_replace(text, code, "");
 }

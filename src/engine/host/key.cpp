@@ -27,8 +27,8 @@ std::optional<Key> KeyNamed(std::string_view name) {
 }
 
 std::string KeyNamesHint(std::string_view typed) {
-    std::vector<std::string_view> names;
-    for (int index = 0; index < kKeyCount; ++index) names.push_back(KeyName(Key(index)));
+    std::vector<std::string_view> names(kKeyCount);
+    for (int index = 0; index < kKeyCount; ++index) names[index] = KeyName(Key(index));
     if (std::string nearest = DidYouMean(typed, names); !nearest.empty()) return nearest;
     const auto others = std::span(names).subspan(static_cast<size_t>(Key::Space));
     return fmt::format("; the keys are A to Z, Digit0 to Digit9, F1 to F12, {} and {}",
