@@ -105,7 +105,7 @@ void APPStartup::DecideUpdate() {
     if (AppConfig::IsRelease() || LogMode::ShowsConsole()) CreateDebugConsole();
     AppConfig::AppstoreID = AppConfig::GetConfigByKey("APPSTOREID");
 
-    const std::string installed = MobileUtility::GetAPPVersion();
+    const std::string installed = MobileUtility::Call<"GetAPPVersion">();
     const AppPackageUpdate::Package package{.url = AppConfig::GetConfigByKey("ANDROID_ApK_URL"),
                                             .md5 = AppConfig::GetConfigByKey("ANDROID_ApK_MD5"),
                                             .version = AppConfig::GetConfigByKey("ANDROID_VERSION")};

@@ -7,6 +7,7 @@
 #include "support/command.h"
 #include "support/emulator.h"
 #include "support/http_server.h"
+#include "support/loopback.h"
 #include "support/temp_folder.h"
 
 namespace tamrel {
@@ -58,6 +59,10 @@ TEST_F(NewcomerMistakes, FailThePackWithTheSourceFileAndWhereInIt) {
          R"(bundles/ui/Hello.json: object "Hello/Title": there is no class "Txet" (did you mean "Text"?))"},
         {"hello/bundles/ui/Hello.json", "\"children\"", "\"childern\"",
          R"(bundles/ui/Hello.json: object "Hello": there is no field "childern" (did you mean "children"?))"},
+        {"hello/bundles/ui/Hello.json", "\"#ffffff\"", "\"#fffff\"",
+         R"(bundles/ui/Hello.json: object "Hello/Title": Text.color: must be a Color ("#rrggbb", "#rrggbbaa", "#rgb", )"
+         R"("#rgba", a name such as "white", or [r, g, b] to [r, g, b, a] from 0 to 1, also as {"r": ..., "g": ..., )"
+         R"("b": ...}), got "#fffff")"},
         {"hello/scripts/Mgr/GameApp.lua", "then self:Play", "them self:Play",
          "scripts/Mgr/GameApp.lua:36: 'then' expected near 'them'"},
     };
@@ -81,6 +86,21 @@ TEST_F(NewcomerMistakes, AreAllListedAtOnce) {
     EXPECT_THAT(output, HasSubstr("scripts/UI/Broken.lua:1:"));
     EXPECT_THAT(output, HasSubstr("bundles/ui/Hello.json: object \"Hello/Title\""));
     EXPECT_THAT(output, EndsWith("2 mistakes in " + folder / "hello" + "; nothing was written\n"));
+}
+
+TEST_F(NewcomerMistakes, InTheJsonItselfAreListedWithTheOthers) {
+    Replace("hello/bundles/ui/Hello.json", "\"fontSize\": 40,", "\"fontSize\": 40");
+    Replace("hello/maps/1.json", "\"blocked\": true", "\"blocked\": 1");
+    WriteScript("UI/Broken", "local = 1");
+    const auto [output, exitCode] = RunPacker();
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(output,
+              "bundles/ui/Hello.json:5:54: the JSON goes wrong here: unexpected string literal; expected '}'\n"
+              "maps/1.json: layer 1: row 3: \"T\": blocked: must be true or false, got 1\n"
+              "scripts/UI/Broken.lua:1: '<name>' expected near '='\n"
+              "tamrel-pack: 3 mistakes in " +
+                  folder / "hello" + "; nothing was written\n");
+    EXPECT_FALSE(FolderExists(folder / "out"));
 }
 
 TEST_F(NewcomerMistakes, AreNoneInACorrectTreeWhichPacksWithOneLine) {
@@ -114,6 +134,26 @@ TEST_F(NewcomerMistakes, ThatStopTheStartAreTheLastLineOfAHeadlessRun) {
         EXPECT_THAT(std::string(lines.back()), HasSubstr(std::string(" W ") + lastLine)) << log;
         EXPECT_THAT(log, Not(HasSubstr("PacketDownLoadMgr"))) << "an error named the updater, not the script";
     }
+}
+
+/// The start-up retries at once and without end; the log says so in two lines, and its last line stays the one that
+/// tells what went wrong.
+TEST_F(NewcomerMistakes, ThatLeaveNoContentServerAreOneLineAndHowOftenItCame) {
+    LoopbackListener refusing;
+    refusing.Stop();
+    folder.Write("app/ConfigINI.ini", fmt::format("CONFIG_URL=http://127.0.0.1:{}/config.ini\n", refusing.Port()));
+    const std::string log =
+        RunCommand(fmt::format("{} run --app '{}' --data '{}' --headless --frames 300 --step 0.0166",
+                               ShellProgram(TAMREL_PROGRAMS "/tamrel"), folder / "app", folder / "data"));
+    std::vector<std::string> lines;
+    for (std::string_view line : Split(Trim(log), '\n')) lines.emplace_back(line.substr(line.find(' ') + 1));
+    ASSERT_GE(lines.size(), 5U) << log;
+    EXPECT_THAT(lines[2], MatchesRegex("E http://127.0.0.1:[0-9]+/config.ini.v=[0-9]+.*Couldn't connect to server"));
+    for (size_t line = 3; line + 1 < lines.size(); ++line)
+        EXPECT_THAT(lines[line], MatchesRegex("E \\(the line above came [0-9]+ more times( in the last 5 s)?, with "
+                                              "other numbers\\)"))
+            << log;
+    EXPECT_EQ(lines.back(), R"(W the scripts did not reach "StartUp" within 300 frames)");
 }
 
 }  // namespace

@@ -36,10 +36,12 @@ bool Follows(const std::vector<std::string>& played, const std::vector<std::stri
     return next == stops.end();
 }
 
-/// Checks what a tour left: its log, which has no errors but those expected, and its pictures.
+/// Checks what a tour left: its log, which has no errors but those expected, and its pictures. A count of the line
+/// above it is that line's.
 void CheckTour(const std::string& log, const std::string& folder, const std::string& expectedErrors = "^$") {
     EXPECT_THAT(log, HasSubstr("Tour: finished"));
-    EXPECT_THAT(Split(log, '\n'), Each(AnyOf(Not(ContainsRegex("^[0-9:.]+ E ")), ContainsRegex(expectedErrors))));
+    EXPECT_THAT(Split(log, '\n'), Each(AnyOf(Not(ContainsRegex("^[0-9:.]+ E ")), ContainsRegex(expectedErrors),
+                                             ContainsRegex("^[0-9:.]+ E \\(the line above came [0-9]+ more "))));
     std::vector<std::string> pictures = ListFiles(folder + "/pictures");
     std::ranges::sort(pictures);
     EXPECT_TRUE(Follows(Stops(pictures), kStops)) << fmt::format("{}", fmt::join(pictures, " "));

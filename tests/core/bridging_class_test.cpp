@@ -64,9 +64,22 @@ TEST_F(Bridge, WorksWithoutATableWhenTheClassGivesNone) {
     WriteChunk("NoClass", "");
     WriteChunk("NoNew", "NoNew = {new = 5}");
     WriteChunk("Nil", "Nil = {new = function() end}");
-    for (const char* file : {"", "NoClass", "NoNew", "Nil"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", nullptr},
+        {"NoClass", R"(has no table: its class file "NoClass" leaves no global table "NoClass")"},
+        {"NoNew", R"(has no table: its class file "NoNew" leaves "NoNew" without a function "new")"},
+        {"Nil", R"(has no table: its class file "Nil" makes "Nil.new" give no table)"},
+    };
+    for (const auto& [file, warning] : cases) {
         Make(file).Owner().SetActive(true);
         EXPECT_TRUE(RunLua<bool>("bridge:PutSceneObject(true) return bridge:GetLuaTable() == nil")) << file;
+        const std::vector<std::string> warned = ResetLogRecord();
+        if (warning)
+            EXPECT_THAT(warned, ElementsAre(fmt::format("\"Thing\" {}", warning),
+                                            fmt::format("\"poolObject/Thing\" {}", warning)))
+                << "once on waking, once asked for when parked";
+        else
+            EXPECT_THAT(warned, IsEmpty());
     }
     Make("Missing").Owner().SetActive(true);
     EXPECT_LOGGED("cannot open Missing");

@@ -1,5 +1,7 @@
 #include "net_platform/utility/mobile_utility.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/host/method_table.h"
 #include "engine/object/type_builder.h"
 #include "net_platform/sdk/sdk_root.h"
@@ -55,7 +57,7 @@ TEST_F(Desktop, AnswersEveryQueryFromTheMachineOrItsSettings) {
         M.Quit()
     )");
     EXPECT_THAT(LogEntriesWith(": "), IsEmpty()) << "a failed call is only information";
-    EXPECT_TRUE(FolderExists(M::GetFilesDir()));
+    EXPECT_TRUE(FolderExists(M::Call<"GetFilesDir">()));
     EXPECT_TRUE(host.HasPermission("storage") && !host.HasPermission("camera"));
     EXPECT_EQ(restarts, 1);
     EXPECT_EQ(engine.ExitCode(), 0);
@@ -156,17 +158,17 @@ TEST_F(AnyHost, GetsAScriptsArgumentsAsTheyAre) {
 }
 
 TEST_F(AnyHost, IsAskedAgainForWhatWasMissing) {
-    EXPECT_EQ(M::GetAndroidSystemMemory(), -1);
+    EXPECT_EQ(M::Call<"GetAndroidSystemMemory">(), -1);
     EXPECT_EQ(M::GetChannel(), "");
     EXPECT_THAT(LogEntriesWith("GetApiInstance:  no class com.qd.utility.api"), SizeIs(2));
-    EXPECT_FAILS(M::GetAPPVersion(), "no method \"GetAPPVersion\"");
+    EXPECT_FAILS(M::Call<"GetAPPVersion">(), "no method \"GetAPPVersion\"");
 
     int asked = 0;
     host.instance = std::make_shared<MethodTable>("utility");
     host.instance->Add("GetChannel", [&](const HostRef&) { return std::string(++asked == 1 ? "" : "store"); });
     for (const char* channel : {"", "store", "store"}) EXPECT_EQ(M::GetChannel(), channel);
     EXPECT_EQ(asked, 2);
-    EXPECT_EQ(M::GetMaxMemory(), 0);
+    EXPECT_EQ(M::Call<"GetMaxMemory">(), 0);
     EXPECT_LOGGED("GetMaxMemory:  ");
 }
 
@@ -194,45 +196,67 @@ TEST_F(AnyHost, HasAWorkerAttachedOnlyWhileItResolves) {
     EXPECT_THAT(LogEntriesWith("HttpDnsGetIP: "), SizeIs(1));
 }
 
-/// Nothing, for an operation that gives nothing.
-template <class Result, class... Args>
-auto CallWithDefaults(const HostForward<Result(Args...)>& row) {
-    if constexpr (std::is_void_v<Result>)
-        return row(std::decay_t<Args>{}...), std::monostate();
-    else
-        return row(std::decay_t<Args>{}...);
+/// A script's call of the row with a value of each argument's type.
+template <class Row, class Result, class... Args>
+std::string LuaCall(const Row& row, Result (Row::*)(Args...) const) {
+    [[maybe_unused]] const auto value = []<class Arg>(std::type_identity<Arg>) {
+        if constexpr (std::is_same_v<std::decay_t<Arg>, bool>) return "false";
+        if constexpr (std::is_same_v<std::decay_t<Arg>, int>) return "0";
+        if constexpr (std::is_same_v<std::decay_t<Arg>, std::string>) return "''";
+    };
+    const std::vector<std::string> args{value(std::type_identity<Args>())...};
+    return fmt::format("MobileUtility.{}({})", row.name, fmt::join(args, ", "));
 }
 
-template <class Result, class... Args>
-Result CallWithDefaults(const ActivityForward<Result(Args...)>& row) {
-    return row(std::decay_t<Args>{}...);
+/// What Lua prints of a row's default.
+template <class Value>
+std::string Printed(const Value& value) {
+    if constexpr (std::is_same_v<Value, std::monostate>)
+        return "nil";
+    else if constexpr (std::is_same_v<Value, bool>)
+        return value ? "true" : "false";
+    else
+        return fmt::format("{}", value);
 }
 
 TEST_F(AnyHost, TellsOfEachFailedForwardUnderItsOwnNameAndGivesItsDefault) {
     RegisterNetPlatformTypes(types);
     host.instance = std::make_shared<MethodTable>("everything");
     host.app->Add("getAssets", [this] { return HostRef(host.app); });
-    std::apply(
-        [&](const auto&... rows) {
-            const auto check = [&]<class Row>(const Row& row) {
-                EXPECT_TRUE(RunLua<bool>(fmt::format("return type(MobileUtility.{}) == 'function'", row.name)))
-                    << row.name;
-                if constexpr (requires { row.guard; }) {
-                    EXPECT_TRUE(CallWithDefaults(row) == row.guard.fallback) << row.name;
-                    EXPECT_TRUE(std::string_view(row.guard.label).starts_with(row.name)) << row.name;
-                    EXPECT_THAT(
-                        LogEntriesWith(fmt::format("{}everything has no method \"{}\"", row.guard.label, row.method)),
+    const auto check = [&]<class Row>(const Row& row) {
+        const std::string call = LuaCall(row, &Row::operator());
+        if constexpr (requires { row.fallback; }) {
+            EXPECT_EQ(RunLua<std::string>(fmt::format("return tostring(({}))", call)), Printed(row.fallback)) << call;
+            EXPECT_THAT(LogEntriesWith(fmt::format("{}everything has no method \"{}\"", row.Label(), row.method)),
                         SizeIs(1))
-                        << row.name;
-                    EXPECT_EQ(ClaimLogged(row.guard.label), row.guard.level == LogLevel::Error) << row.name;
-                    ResetLogRecord();
-                } else {
-                    EXPECT_FAILS(CallWithDefaults(row), fmt::format("no method \"{}\"", row.method));
-                }
-            };
-            (check(rows), ...);
-        },
-        M::Forwards());
+                << call;
+            EXPECT_EQ(ClaimLogged(row.Label()), row.level == LogLevel::Error) << call;
+            ResetLogRecord();
+        } else {
+            EXPECT_FAILS(RunLua(call), fmt::format("no method \"{}\"", row.method));
+        }
+    };
+    std::apply([&](const auto&... rows) { (check(rows), ...); }, M::kRows);
+}
+
+TEST_F(AnyHost, OffersScriptsEveryHostCall) {
+    RegisterNetPlatformTypes(types);
+    std::vector<std::string> names;
+    for (const auto& function : types.Find("MobileUtility")->functions) names.push_back(function->name);
+    EXPECT_THAT(
+        names,
+        UnorderedElementsAre(
+            "CallFunction", "CallFunction1", "GetInternetReachability", "VantorSDKRequestDynamicPermissions",
+            "GetChannel", "HttpDnsGetIP", "GetIMEIOrIDFA", "GetCpuInfo", "GetMobileName", "GetsystemMemorySize",
+            "GetOperatingSystem", "GetEnvironmentTickCount", "GetOAIDFromVexo", "GetPlatofrmID", "GetNotchScreenSize",
+            "CopyLuaFile", "ReadByteFormStreampath", "UnZipFile", "UnLZMA", "InstallAPK", "installApp", "GetAPPVersion",
+            "GetFilesDir", "RestartApp", "GetCNDHTTP", "WriteSoFile", "LoadSOFile", "GetMaxMemory",
+            "InitCatchException", "SetAccount", "GetAndroidSystemMemory", "GetAndroidRemianMemory", "GetMobileCarrier",
+            "GetNetworkType", "Quit", "CheckPermissionsNeedObtain", "GetDeviceBrand", "GetSafeInset", "HWGetNotchSize",
+            "MiuiGetNotchSize", "MZGetNotchSize", "HWHaveNotchInScreen", "OppoHaveNotchInScreen",
+            "VivoHaveNotchInScreen", "MiuiHaveNotchInScreen", "MZHaveNotchInScreen", "HttpDnsInit", "HttpDnsInit",
+            "HttpDnsSetOpenID", "CopyFile", "KRVUpdateInit", "KRVUpdateDestroy", "KRVInitCustom", "KRVDownloadCustom",
+            "KRVGetCustomAPKPath", "CheckNeedUpdate", "StartSaveUpdate"));
 }
 
 }  // namespace

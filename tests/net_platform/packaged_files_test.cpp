@@ -71,7 +71,7 @@ TEST_F(PackagedFiles, AreNotCutFromAnOlderPackWhenTheCopyFails) {
 TEST_F(PackagedFiles, AreReadAndCopied) {
     EXPECT_EQ(MobileUtility::ReadByteFormStreampath(WritePackaged("f", "bytes")), "bytes");
     EXPECT_EQ(MobileUtility::ReadByteFormStreampath(folder / "missing"), std::nullopt);
-    MobileUtility::CopyFile("f", out + "copy", true);
+    MobileUtility::Call<"CopyFile">("f", out + "copy", true);
     WaitUntil([&] { return FileExists(out + "copy"); });
     EXPECT_EQ(ReadFile(out + "copy"), "bytes");
 }

@@ -70,8 +70,22 @@ TEST_F(Packer, NamesAMistakeInTheSettings) {
 
 TEST_F(Packer, NamesABrokenSourceAndWritesNothing) {
     folder.Write("source/bundles/ui/bag.json", "{\n\"name\": }");
-    EXPECT_FAILS(PackInto("out"), "ui/bag.json");
-    EXPECT_FAILS(PackInto("out"), "line 2");
+    EXPECT_FAILS_WITH(
+        PackInto("out"),
+        "bundles/ui/bag.json:2:9: the JSON goes wrong here: unexpected '}'; expected '[', '{', or a literal");
+    EXPECT_FALSE(FolderExists(folder / "out"));
+}
+
+TEST_F(Packer, TellsTheMistakesOfEveryBrokenSourceAtOnce) {
+    folder.Write("source/bundles/ui/bag.json", "{\"name\": \"Bag\",\n \"children\": [}");
+    folder.Write("source/bundles/ui/shop.json", R"({"name": "Shop"})");
+    folder.Write("source/maps/1.json", R"({"layers": [["a"]], "legend": {"a": {"additive": 1}}})");
+    folder.Write("source/maps/2.json", R"({"layers": [["a"]], "legend": {"a": {"height": "high"}}})");
+    EXPECT_FAILS_WITH(PackInto("out"),
+                      "bundles/ui/bag.json:2:15: the JSON goes wrong here: unexpected '}'; expected '[', '{', or a "
+                      "literal\n"
+                      "maps/1.json: layer 1: row 1: \"a\": additive: must be true or false, got 1\n"
+                      "maps/2.json: layer 1: row 1: \"a\": height: must be a number, got \"high\"");
     EXPECT_FALSE(FolderExists(folder / "out"));
 }
 

@@ -8,6 +8,10 @@
 #define EXPECT_FAILS(expression, part) \
     EXPECT_THAT([&] { (void)(expression); }, ::testing::ThrowsMessage<std::exception>(::testing::HasSubstr(part)))
 
+/// Expects the expression to fail with exactly this message.
+#define EXPECT_FAILS_WITH(expression, message) \
+    EXPECT_THAT([&] { (void)(expression); }, ::testing::ThrowsMessage<std::exception>(::testing::StrEq(message)))
+
 namespace tamrel {
 
 using ::testing::ElementsAre;

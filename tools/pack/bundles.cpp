@@ -30,7 +30,7 @@ struct SourceFile {
 
 void ImportJson(const SourceFile& file, FileSet& entries) {
     // Only the client knows the classes, but a slip in the syntax need not wait for it.
-    [[maybe_unused]] const auto parsed = nlohmann::json::parse(file.bytes, nullptr, true, true);
+    [[maybe_unused]] const auto parsed = ReadSourceJson(file.bytes);
     AddFile(entries, file.name, file.bytes);
 }
 
@@ -95,7 +95,7 @@ void AddBundle(FileSet& resources, std::string_view path, const FileSet& entries
     AddFile(resources, normal + std::string(kBundleExtension), WriteBundle(normal, entries));
 }
 
-void PackBundles(const std::string& folder, FileSet& resources, Sources& sources) {
+void PackBundles(const std::string& folder, FileSet& resources, Sources& sources, Mistakes& mistakes) {
     std::map<std::string, FileSet> bundles;
     for (auto& [name, bytes] : ReadFolder(folder)) {
         const size_t mark = name.find(kFolderMark);
@@ -105,7 +105,11 @@ void PackBundles(const std::string& folder, FileSet& resources, Sources& sources
                               PathUnder(folder, name), std::move(bytes)};
         FileSet& entries = bundles[path];
         const std::set<std::string> before = NamesOf(entries);
-        Within(file.path, [&] { Import(file, entries); });
+        try {
+            Import(file, entries);
+        } catch (const std::exception& failure) {
+            mistakes.push_back(MistakeIn("bundles/" + name, failure));
+        }
         for (const auto& [entry, unused] : entries)
             if (!before.contains(entry)) sources[{path + std::string(kBundleExtension), entry}] = "bundles/" + name;
     }

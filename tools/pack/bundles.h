@@ -8,7 +8,8 @@ namespace tamrel {
 void AddBundle(FileSet& resources, std::string_view path, const FileSet& entries);
 
 /// Adds a bundle to `resources` for each folder named "<path>.bundle" under `folder`, and for each file outside one.
-/// Says in `sources` which file of `folder` each entry came from, as "bundles/" and its name there.
-void PackBundles(const std::string& folder, FileSet& resources, Sources& sources);
+/// Says in `sources` which file of `folder` each entry came from, as "bundles/" and its name there. A file that cannot
+/// be read is left out, and said in `mistakes`.
+void PackBundles(const std::string& folder, FileSet& resources, Sources& sources, Mistakes& mistakes);
 
 }  // namespace tamrel

@@ -9,22 +9,13 @@
 namespace tamrel {
 namespace {
 
-/// The mistakes that the client would find in the packed content, one a line.
-class Mistakes : public Error {
-public:
-    explicit Mistakes(std::vector<std::string> lines) : Error("{}", fmt::join(lines, "\n")), count(lines.size()) {}
-
-    size_t count;
-};
-
-void CheckWithTheClient(const PackedResources& packed) {
-    std::vector<std::string> mistakes =
-        CheckContent(packed.files, [&](std::string_view resource, std::string_view entry) {
-            const auto source = packed.sources.find({std::string(resource), std::string(entry)});
-            if (source != packed.sources.end()) return source->second;
-            return entry.empty() ? std::string(resource) : fmt::format("{}: {}", resource, entry);
-        });
-    if (!mistakes.empty()) throw Mistakes(std::move(mistakes));
+/// The mistakes that the client would find in the packed content.
+Mistakes CheckWithTheClient(const PackedResources& packed) {
+    return CheckContent(packed.files, [&](std::string_view resource, std::string_view entry) {
+        const auto source = packed.sources.find({std::string(resource), std::string(entry)});
+        if (source != packed.sources.end()) return source->second;
+        return entry.empty() ? std::string(resource) : fmt::format("{}: {}", resource, entry);
+    });
 }
 
 int Run(const std::string& source, const std::string& out, const std::string& url) {
@@ -33,7 +24,7 @@ int Run(const std::string& source, const std::string& out, const std::string& ur
         fmt::print("tamrel-pack: wrote {0}/app and {0}/server, {1} resources at version {2}; the app asks {3}\n", out,
                    summary.resourceCount, summary.version, summary.configUrl);
         return 0;
-    } catch (const Mistakes& mistakes) {
+    } catch (const PackMistakes& mistakes) {
         fmt::print(stderr, "{}\ntamrel-pack: {} {} in {}; nothing was written\n", mistakes.what(), mistakes.count,
                    mistakes.count == 1 ? "mistake" : "mistakes", source);
     } catch (const std::exception& failure) {

@@ -31,6 +31,16 @@ int Whole(const Json& json, int most) {
     return json;
 }
 
+bool Flag(const Json& json) {
+    if (!json.is_boolean()) throw Error("must be true or false, got {}", json.dump());
+    return json;
+}
+
+double Number(const Json& json) {
+    if (!json.is_number()) throw Error("must be a number, got {}", json.dump());
+    return json;
+}
+
 /// Of a list of pictures, a place always gets the same one, with no pattern that the eye would find.
 int Picture(const Json& json, uint32_t place) {
     for (int round = 0; round < 2; ++round) place = (place ^ place >> 15) * 0x2C1B3C6D;
@@ -57,13 +67,13 @@ void Apply(const std::string& key, const Json& value, uint32_t place, SourceCell
     else if (key == "frameStep")
         tile.frameStep = Whole(value, UINT8_MAX);
     else if (key == "additive")
-        tile.additive = value;
+        tile.additive = Flag(value);
     else if (key == "blocked")
-        cell.blocked = value;
+        cell.blocked = Flag(value);
     else if (key == "safe")
-        cell.safe = value;
+        cell.safe = Flag(value);
     else if (key == "height")
-        cell.height = value;
+        cell.height = Number(value);
     else
         throw Error("there is no such property");
     if (std::abs(cell.height) > 32.767) throw Error("must be within 32.767 of the ground");
@@ -146,19 +156,21 @@ private:
 }  // namespace
 
 void PackMap(int id, ByteView json, FileSet& resources) {
-    const MapSource map(Json::parse(json, nullptr, true, true));
+    const MapSource map(ReadSourceJson(json));
     AddFile(resources, fmt::format("Byte/map/{}.bytes", id), map.Walkability());
     AddFile(resources, fmt::format("Byte/mapHeight/{}h.bytes", id), map.Heights());
     AddFile(resources, fmt::format("Byte/mapInfo/{}.bytes", id), map.Tiles());
 }
 
-void PackMaps(const std::string& folder, FileSet& resources) {
-    for (const auto& file : ReadFolder(folder)) {
-        Within(PathUnder(folder, file.first), [&] {
-            const auto id = ParseNumber<int>(StemOf(file.first));
+void PackMaps(const std::string& folder, FileSet& resources, Mistakes& mistakes) {
+    for (const auto& [name, bytes] : ReadFolder(folder)) {
+        try {
+            const auto id = ParseNumber<int>(StemOf(name));
             if (!id || *id < 1) throw Error("a map is named after its id, from 1.json up");
-            PackMap(*id, file.second, resources);
-        });
+            PackMap(*id, bytes, resources);
+        } catch (const std::exception& failure) {
+            mistakes.push_back(MistakeIn("maps/" + name, failure));
+        }
     }
 }
 

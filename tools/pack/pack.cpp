@@ -1,5 +1,9 @@
 #include "pack/pack.h"
 
+#include <algorithm>
+
+#include <fmt/ranges.h>
+
 #include "base/error.h"
 #include "base/file.h"
 #include "base/path.h"
@@ -42,15 +46,18 @@ void WriteServerFolder(const std::string& folder, FileSet files) {
 
 }  // namespace
 
+PackMistakes::PackMistakes(const Mistakes& lines)
+    : std::runtime_error(fmt::format("{}", fmt::join(lines, "\n"))), count(lines.size()) {}
+
 PackedResources PackResources(const std::string& source) {
     if (!FolderExists(source)) throw Error("{} is not a folder", source);
     PackedResources packed{.files = ReadFolder(PathUnder(source, "files"))};
     FileSet& resources = packed.files;
     PackScripts(PathUnder(source, "scripts"), packed);
-    PackBundles(PathUnder(source, "bundles"), resources, packed.sources);
+    PackBundles(PathUnder(source, "bundles"), resources, packed.sources, packed.mistakes);
     PackFrameModels(PathUnder(source, "models"), resources);
     PackTiles(PathUnder(source, "tiles"), resources);
-    PackMaps(PathUnder(source, "maps"), resources);
+    PackMaps(PathUnder(source, "maps"), resources, packed.mistakes);
     PackAtlases(PathUnder(source, "atlases"), resources);
     PackAudio(PathUnder(source, "audio"), resources);
     AddFile(resources, std::string(kDependencyTableName), DependencyTableOf(resources));
@@ -59,7 +66,9 @@ PackedResources PackResources(const std::string& source) {
 
 PackSummary Pack(const std::string& source, const std::string& out, const std::string& url, const ContentCheck& check) {
     const PackedResources resources = PackResources(source);
-    if (check) check(resources);
+    Mistakes mistakes = resources.mistakes;
+    if (check) std::ranges::move(check(resources), std::back_inserter(mistakes));
+    if (!mistakes.empty()) throw PackMistakes(mistakes);
     PackSettings settings = PackSettings::Read(PathUnder(source, "pack.json"));
     if (!url.empty()) settings.url = url;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 
 #include "pack/content.h"
 
@@ -10,12 +11,21 @@ namespace tamrel {
 struct PackedResources {
     FileSet files;
     Sources sources;
+    Mistakes mistakes;  ///< In source files that were left out.
 };
 
 PackedResources PackResources(const std::string& source);
 
-/// Looks at the packed resources before anything is written, and fails on a mistake.
-using ContentCheck = std::function<void(const PackedResources& resources)>;
+/// Looks at the packed resources before anything is written, and tells their mistakes.
+using ContentCheck = std::function<Mistakes(const PackedResources& resources)>;
+
+/// The mistakes of a source tree, one a line; nothing was written.
+class PackMistakes : public std::runtime_error {
+public:
+    explicit PackMistakes(const Mistakes& lines);
+
+    size_t count;
+};
 
 /// What a pack wrote.
 struct PackSummary {
@@ -25,7 +35,8 @@ struct PackSummary {
 };
 
 /// Turns a source tree into `out`/app, the app folder, and `out`/server, which a static web server serves.
-/// docs/content.md describes the source tree. Nothing is written unless all of it could be packed and checked.
+/// docs/content.md describes the source tree. Nothing is written unless all of it could be packed and checked; the
+/// mistakes of every file are told at once, as `PackMistakes`.
 /// A `url` takes the place of the one in the tree's settings.
 PackSummary Pack(const std::string& source, const std::string& out, const std::string& url = "",
                  const ContentCheck& check = {});

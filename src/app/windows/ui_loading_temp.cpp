@@ -109,7 +109,7 @@ void UILoadingTemp::Awake() {
 }
 
 void UILoadingTemp::ShowVersion(bool logMode) {
-    if (txt_version) txt_version->SetText(MobileUtility::GetAPPVersion() + (logMode ? "." : ""));
+    if (txt_version) txt_version->SetText(MobileUtility::Call<"GetAPPVersion">() + (logMode ? "." : ""));
 }
 
 void UILoadingTemp::ShowBackground() {

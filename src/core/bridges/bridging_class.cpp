@@ -24,7 +24,7 @@ void BridgingClass::InitLua() {
 LuaTable BridgingClass::NewTable(bool isNamePath) {
     if (luaTable) return luaTable;
     if (isNamePath) _luaFilePath = luaFileName;
-    luaTable = MyLuaClient::NewInstance(_luaFilePath);
+    luaTable = MyLuaClient::NewInstance(_luaFilePath, Owner().Path());
     return luaTable;
 }
 

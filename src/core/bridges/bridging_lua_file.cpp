@@ -7,7 +7,7 @@ namespace tamrel {
 
 LuaTable BridgingLuaFile::GetLuaTable() {
     if (luaTable) return luaTable;
-    luaTable = MyLuaClient::NewInstance(luaFileName);
+    luaTable = MyLuaClient::NewInstance(luaFileName, Owner().Path());
     LuaTableFinish();
     return luaTable;
 }

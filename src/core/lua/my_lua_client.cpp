@@ -16,7 +16,7 @@ LuaMachine& MyLuaClient::Machine() {
     return *newest->luaState;
 }
 
-LuaTable MyLuaClient::NewInstance(std::string_view classFile) {
+LuaTable MyLuaClient::NewInstance(std::string_view classFile, std::string_view forObject) {
     if (classFile.empty()) return {};
     const std::string className(StemOf(classFile));
     LuaTable luaClass = Machine().FindTable(className);
@@ -24,7 +24,15 @@ LuaTable MyLuaClient::NewInstance(std::string_view classFile) {
         Machine().DoFile(std::string(classFile));
         luaClass = Machine().FindTable(className);
     }
-    return luaClass.Get<LuaFunction>("new").Call<LuaTable>(luaClass);
+    const auto lacks = [&](std::string_view what) {
+        if (!forObject.empty()) LogWarning("\"{}\" has no table: its class file \"{}\" {}", forObject, classFile, what);
+        return LuaTable();
+    };
+    if (!luaClass) return lacks(fmt::format("leaves no global table \"{}\"", className));
+    const auto make = luaClass.Get<LuaFunction>("new");
+    if (!make) return lacks(fmt::format("leaves \"{}\" without a function \"new\"", className));
+    LuaTable instance = make.Call<LuaTable>(luaClass);
+    return instance ? instance : lacks(fmt::format("makes \"{}.new\" give no table", className));
 }
 
 void MyLuaClient::Awake() {

@@ -23,8 +23,9 @@ public:
     static LuaMachine& Machine();
 
     /// Calls `Class.new(Class)`, where the class is the global table named after the file; the file is run first when
-    /// there is no such table. Absent when the path is empty, or the class, its "new" or the result is missing.
-    static LuaTable NewInstance(std::string_view classFile);
+    /// there is no such table. Absent when the path is empty, or the class, its "new" or the result is missing; then
+    /// the log says which of them the object `forObject` lacks, when it names one.
+    static LuaTable NewInstance(std::string_view classFile, std::string_view forObject = {});
 
 private:
     void Awake() override;

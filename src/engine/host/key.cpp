@@ -1,5 +1,10 @@
 #include "engine/host/key.h"
 
+#include <span>
+
+#include <fmt/ranges.h>
+
+#include "base/nearest_name.h"
 #include "base/text.h"
 
 namespace tamrel {
@@ -19,6 +24,15 @@ std::optional<Key> KeyNamed(std::string_view name) {
     for (int index = 0; index < kKeyCount; ++index)
         if (EqualsIgnoringCase(KeyName(Key(index)), name)) return Key(index);
     return std::nullopt;
+}
+
+std::string KeyNamesHint(std::string_view typed) {
+    std::vector<std::string_view> names(kKeyCount);
+    for (int index = 0; index < kKeyCount; ++index) names[index] = KeyName(Key(index));
+    if (std::string nearest = DidYouMean(typed, names); !nearest.empty()) return nearest;
+    const auto others = std::span(names).subspan(static_cast<size_t>(Key::Space));
+    return fmt::format("; the keys are A to Z, Digit0 to Digit9, F1 to F12, {} and {}",
+                       fmt::join(others.first(others.size() - 1), ", "), others.back());
 }
 
 }  // namespace tamrel

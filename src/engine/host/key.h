@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tamrel {
@@ -22,5 +23,8 @@ std::string_view KeyName(Key key);
 
 /// Ignores case.
 std::optional<Key> KeyNamed(std::string_view name);
+
+/// What to write in place of a name that is no key's: the nearest name when it is a slip of the keys, else every name.
+std::string KeyNamesHint(std::string_view typed);
 
 }  // namespace tamrel

@@ -90,7 +90,9 @@ DeviceEvent TakeArguments(Kind kind, std::string_view& line) {
         case Kind::KeyDown:
         case Kind::KeyUp: {
             const std::string_view word = TakeWord(line);
-            return {.kind = kind, .key = Expected(KeyNamed(word), "a key's name", word)};
+            const std::optional<Key> key = KeyNamed(word);
+            if (!key) throw Error("expected a key's name, got \"{}\"{}", word, KeyNamesHint(word));
+            return {.kind = kind, .key = *key};
         }
         case Kind::Text:
         case Kind::Composition: return {.kind = kind, .text = std::string(std::exchange(line, {}))};

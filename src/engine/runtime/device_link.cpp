@@ -18,7 +18,7 @@ const Input& TheInput() {
 template <bool (Input::*Test)(Key) const>
 bool TestKey(std::string_view name) {
     const std::optional<Key> key = KeyNamed(name);
-    if (!key) throw Error("there is no key \"{}\"", name);
+    if (!key) throw Error("there is no key \"{}\"{}", name, KeyNamesHint(name));
     return (TheInput().*Test)(*key);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "base/nearest_name.h"
@@ -51,6 +52,22 @@ bool ReadFloats(const Json& json, const ValueType& type, void* value) {
     return true;
 }
 
+/// How a template may write a value made of numbers, as ReadFloats takes it.
+std::string FormsOf(const ValueType& type) {
+    if (type.kind != ValueKind::Floats) return "";
+    const auto fields = type.floats.fields;
+    const auto required = fields.first(type.floats.required);
+    const std::string some = fmt::format("[{}]", fmt::join(required, ", ")),
+                      all = fmt::format("[{}]", fmt::join(fields, ", "));
+    const std::string lists = some == all ? all : some + " to " + all;
+    const std::string named = fmt::format(R"({{"{}": ...}})", fmt::join(required, R"(": ..., ")"));
+    if (&type == &kValueType<Color>)
+        return fmt::format(R"( ("#rrggbb", "#rrggbbaa", "#rgb", "#rgba", a name such as "white", or {} from 0 to 1, )"
+                           "also as {})",
+                           lists, named);
+    return fmt::format(" ({}, also as {})", lists, named);
+}
+
 std::vector<std::string_view> NamesOf(const std::vector<const PropertyInfo*>& settings) {
     std::vector<std::string_view> names(settings.size());
     std::ranges::transform(settings, names.begin(),
@@ -97,7 +114,7 @@ void SettingsReader::ReadSettings(const Json& settings, const TypeInfo& type, vo
 void SettingsReader::ReadValue(const Json& json, ValueRef value) const {
     if (json.is_null() && value.type->nullable) return;
     if (!TryRead(json, *value.type, value.address))
-        throw Error("must be {}, got {}", value.type->Expectation(), Show(json));
+        throw Error("must be {}{}, got {}", value.type->Expectation(), FormsOf(*value.type), Show(json));
 }
 
 bool SettingsReader::TryRead(const Json& json, const ValueType& type, void* value) const {

@@ -24,6 +24,11 @@ std::vector<std::string_view> ComponentNames() {
     return names;
 }
 
+std::string WithArticle(std::string_view noun) {
+    const bool vowel = !noun.empty() && std::string_view("AEIOUaeiou").find(noun.front()) != std::string_view::npos;
+    return fmt::format("{} {}", vowel ? "an" : "a", noun);
+}
+
 /// The field, or an empty one when it is left out.
 const Json& Field(const Json& json, const char* key, const Json& empty) {
     const auto found = json.find(key);
@@ -113,10 +118,11 @@ private:
 
         const std::string_view className = colon == reference.npos ? wanted.name : reference.substr(colon + 1);
         const TypeInfo* named = Registry::Current().Find(className);
+        if (!named) throw Error("there is no class \"{}\"{}", className, DidYouMean(className, ComponentNames()));
         for (Component* component : object->Components())
-            if (named && component->Type()->IsA(*named) && component->Type()->IsA(wanted)) return *component;
+            if (component->Type()->IsA(*named) && component->Type()->IsA(wanted)) return *component;
         throw Error("\"{}\" has no {}{}", object->Path(), className,
-                    named == &wanted ? "" : " that is a " + wanted.name);
+                    named->IsA(wanted) ? "" : " that is " + WithArticle(wanted.name));
     }
 
     /// Every path that a reference like this one could have meant: from the same start, to any object below it.

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/ranges.h>
+
 #include "engine/object/registry.h"
 #include "engine/script/binding.h"
 #include "engine/script/lua_stack.h"
@@ -190,6 +192,12 @@ std::string LuaStack::Mismatch(int index, const ValueType& type) const {
     }
     if (type.kind == ValueKind::Type && lua_type(state, index) == LUA_TSTRING)
         return fmt::format("must name a class, got \"{}\"", TextAt(state, index));
+    if (type.kind == ValueKind::Floats) {
+        const auto fields = type.floats.fields;
+        return fmt::format("must be {} ({}.New({}) or {{{} = ...}}{}), got {}", type.Expectation(), type.floats.name,
+                           fmt::join(fields, ", "), fmt::join(fields.first(type.floats.required), " = ..., "),
+                           &type == &kValueType<Color> ? ", from 0 to 1" : "", Describe(index));
+    }
     return fmt::format("must be {}, got {}", type.Expectation(), Describe(index));
 }
 

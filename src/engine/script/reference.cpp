@@ -71,6 +71,14 @@ std::vector<const TypeInfo*> ByName(const Registry& types) {
     return sorted;
 }
 
+/// What only templates fill, and refers to an object, they write as a text.
+std::string SettingType(const PropertyInfo& property) {
+    const ValueType& type = property.type->kind == ValueKind::Optional ? *property.type->element : *property.type;
+    if (property.scripts == Scripts::Hidden && type.kind == ValueKind::Instance)
+        return "reference to " + type.Registered().name;
+    return LuaType(*property.type);
+}
+
 std::string Notes(const PropertyInfo& property) {
     Texts notes;
     if (property.isSetting) notes.emplace_back(property.scripts == Scripts::Hidden ? "setting only" : "setting");
@@ -90,7 +98,7 @@ std::string Section(const TypeInfo& type) {
     for (const auto& property : type.properties) {
         if (!property->isSetting && !type.visibleToScripts) continue;
         text += fmt::format("- `{}.{}: {}`{}\n", property->isStatic ? type.name : "", property->name,
-                            LuaType(*property->type), Notes(*property));
+                            SettingType(*property), Notes(*property));
     }
     for (const auto& function : type.functions) {
         if (!type.visibleToScripts) continue;
@@ -129,7 +137,9 @@ std::string WriteReferencePage(const Registry& types) {
     std::string page =
         "# Script reference\n\n"
         "Written by `scripts/write-reference` from the type registry. [Scripting](scripting.md) explains the "
-        "conventions.\nA setting is a field that templates can fill. An argument with `?` may be nil.\n";
+        "conventions.\nA setting is a field that templates can fill. An argument with `?` may be nil.\n"
+        "A template writes a reference to an object as its path from the object of the setting (\"Card/List\"), a "
+        "component as the path and its class (\"Card/List:LoopScroll\"), and an asset as \"@\" and its name.\n";
     for (const TypeInfo* type : ByName(types)) Within(type->name, [&] { page += Section(*type); });
     return page;
 }

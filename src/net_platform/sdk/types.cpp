@@ -37,7 +37,7 @@ void RegisterBridge(Registry& types) {
             "Replace", [](SDKRoot&, Text s, Text s1, Text s2) { return ReplaceEach(s, s1, s2); }, "s", "s1", "s2")
         .Method(
             "CheakUpdate", [](SDKRoot&, const Action& callBack) { callBack(); }, "callBack")
-        .Method("GetAppVersion", [](SDKRoot&) { return MobileUtility::GetAPPVersion(); })
+        .Method("GetAppVersion", [](SDKRoot&) { return MobileUtility::Call<"GetAPPVersion">(); })
         .Method("SDKPlatform", &SDKRoot::SDKPlatform)
         .Method("Update", &SDKRoot::Update)
         .Method("RemoveListener", &SDKRoot::RemoveListener)

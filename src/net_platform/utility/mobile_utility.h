@@ -25,83 +25,9 @@ public:
     static std::string CallFunction1(Text functionName, std::span<const HostValue> args);
     static NetworkReachability GetInternetReachability(Text functionName);
 
-    // The app's own calls to its activity: name, argument names, method. A failure of these reaches the caller.
-    template <class Signature>
-    using App = const ActivityForward<Signature>;
-    // clang-format off
-    static inline App<void(Text)> installApp{"installApp", {"path"}, "installApp"};
-    static inline App<std::string()> GetAPPVersion{"GetAPPVersion", {}, "GetAPPVersion"};
-    static inline App<std::string()> GetFilesDir{"GetFilesDir", {}, "GetFilesDir"};
-    static inline App<void()> RestartApp{"RestartApp", {}, "RestartApp"};
-    static inline App<std::string()> GetCNDHTTP{"GetCNDHTTP", {}, "GetCNDHTTP"};
-    static inline App<void(Text, Text)> WriteSoFile{"WriteSoFile", {"path", "fileName"}, "WriteSoFile"};
-    static inline App<void(Text)> LoadSOFile{"LoadSOFile", {"path"}, "LoadSoFile"};
-    // clang-format on
-
     static void VantorSDKRequestDynamicPermissions();
 
-    // What only forwards to a host object: name, argument names, object, method, the object that goes first, and the
-    // label, level and result of a failure.
-    template <class Signature>
-    using Forward = const HostForward<Signature>;
-    static constexpr LogLevel kError = LogLevel::Error, kInfo = LogLevel::Info;
-    static constexpr HostPart kActivity = HostPart::Activity, kUtility = HostPart::Utility, kHelper = HostPart::Helper,
-                              kResolver = HostPart::Resolver, kAssets = HostPart::AssetManager;
-
-    // clang-format off
-    // The utility object.
-    static inline Forward<int()> GetMaxMemory{
-        "GetMaxMemory", {}, kUtility, "GetMaxMemory", kActivity, {"GetMaxMemory:  ", kError}};
-    static inline Forward<void()> InitCatchException{
-        "InitCatchException", {}, kUtility, "InitCatchException", kActivity, {"InitCatchException:  "}};
-    static inline Forward<void(Text)> SetAccount{
-        "SetAccount", {"account"}, kUtility, "SetAccount", {}, {"SetAccount:  "}};
-    static inline Forward<int()> GetAndroidSystemMemory{
-        "GetAndroidSystemMemory", {}, kUtility, "GetAndroidSystemMemory", kActivity, {"GetAndroidSystemMemory: ", kInfo, -1}};
-    static inline Forward<int()> GetAndroidRemianMemory{
-        "GetAndroidRemianMemory", {}, kUtility, "GetAndroidRemianMemory", kActivity, {"GetAndroidRemianMemory: ", kInfo, -1}};
-    static inline Forward<std::string()> GetMobileCarrier{
-        "GetMobileCarrier", {}, kUtility, "GetMobileCarrier", kActivity, {"GetMobileCarrier: "}};
-    static inline Forward<std::string()> GetNetworkType{
-        "GetNetworkType", {}, kUtility, "GetNetworkType", kActivity, {"GetNetworkType: "}};
-    static inline Forward<void()> Quit{
-        "Quit", {}, kUtility, "MobileQuit", {}, {"Quit: "}};
-    static inline Forward<void()> CheckPermissionsNeedObtain{
-        "CheckPermissionsNeedObtain", {}, kUtility, "CheckPermissionsNeedObtain", kActivity, {"CheckPermissionsNeedObtain: "}};
-    // clang-format on
     static std::string GetChannel();  ///< Asks only until it has a name.
-
-    // The maker and the notch. Scripts choose the query that fits the brand.
-    // clang-format off
-    static inline Forward<std::string()> GetDeviceBrand{
-        "GetDeviceBrand", {}, kHelper, "GetDeviceBrand", {}, {"GetDeviceBrand: "}};
-    static inline Forward<std::string()> GetSafeInset{
-        "GetSafeInset", {}, kHelper, "GetSafeInset", kActivity, {"GetSafeInset: "}};
-    static inline Forward<int()> HWGetNotchSize{
-        "HWGetNotchSize", {}, kHelper, "HWGetNotchSize", kActivity, {"HWGetNotchSize: "}};
-    static inline Forward<int()> MiuiGetNotchSize{
-        "MiuiGetNotchSize", {}, kHelper, "MiuiGetNotchSize", kActivity, {"MiuiGetNotchSize: "}};
-    static inline Forward<int()> MZGetNotchSize{
-        "MZGetNotchSize", {}, kHelper, "MZGetNotchSize", kActivity, {"MZGetNotchSize: "}};
-    static inline Forward<bool()> HWHaveNotchInScreen{
-        "HWHaveNotchInScreen", {}, kHelper, "HWHaveNotchInScreen", kActivity, {"HWHaveNotchInScreen: "}};
-    static inline Forward<bool()> OppoHaveNotchInScreen{
-        "OppoHaveNotchInScreen", {}, kHelper, "OppoHaveNotchInScreen", kActivity, {"OppoHaveNotchInScreen: "}};
-    static inline Forward<bool()> VivoHaveNotchInScreen{
-        "VivoHaveNotchInScreen", {}, kHelper, "VivoHaveNotchInScreen", kActivity, {"VivoHaveNotchInScreen: "}};
-    static inline Forward<bool()> MiuiHaveNotchInScreen{
-        "MiuiHaveNotchInScreen", {}, kHelper, "MiuiHaveNotchInScreen", kActivity, {"MiuiHaveNotchInScreen: "}};
-    static inline Forward<bool()> MZHaveNotchInScreen{
-        "MZHaveNotchInScreen", {}, kHelper, "MZHaveNotchInScreen", kActivity, {"MZHaveNotchInScreen: "}};
-
-    // Name resolution.
-    static inline Forward<void(Text, bool, int)> HttpDnsInit{
-        "HttpDnsInit", {"appID", "debug", "timeout"}, kResolver, "init", kActivity, {"HttpDnsInit: "}};
-    static inline Forward<void(Text, int, Text, bool, int)> HttpDnsInitWithKey{
-        "HttpDnsInit", {"appID", "dnsid", "dnskey", "debug", "timeout"}, kResolver, "init", kActivity, {"HttpDnsInit: "}};
-    static inline Forward<bool(Text)> HttpDnsSetOpenID{
-        "HttpDnsSetOpenID", {"openID"}, kResolver, "JXSetDnsOpenId", {}, {"HttpDnsSetOpenID: "}};
-    // clang-format on
 
     /// The first address. Once the main thread has used this class, any thread may call it.
     static std::string HttpDnsGetIP(Text domain);
@@ -126,42 +52,83 @@ public:
     /// A packaged file by its full path or address; nothing, and no log entry, when it cannot be read.
     static std::optional<Bytes> ReadByteFormStreampath(Text path);
 
-    // Packaged files by their name within the package. `CopyFile` may return before the copy is there.
-    // clang-format off
-    static inline Forward<void(Text, Text, bool)> CopyFile{
-        "CopyFile", {"oldPath", "newPath", "bIsOverride"}, kUtility, "CopyFileThread", kAssets, {"CopyFile:  "}};
-    // clang-format on
+    // Packaged files by their name within the package; `CopyFile`, a row of the table below, may return before the
+    // copy is there.
     static void UnZipFile(Text zipFile, Text newPath, bool bIsOverride);
     static void UnLZMA(Text zipFile, Text newPath, bool bIsOverride);
 
-    // The app package and the store's self-update.
+    // The app package.
     static void InstallAPK(Text apkPath);
+
+    // What only forwards to the host, as the scripts see it. The store's self-update and `CopyFile` belong to the
+    // files; the rest are the device queries.
+    template <RowName Name, class Signature>
+    using App = ActivityForward<Name, Signature>;  // a failure of these reaches the caller
+    template <RowName Name, class Signature>
+    using Forward = HostForward<Name, Signature>;
+    static constexpr LogLevel kError = LogLevel::Error;
+    static constexpr HostPart kActivity = HostPart::Activity, kUtility = HostPart::Utility, kHelper = HostPart::Helper,
+                              kResolver = HostPart::Resolver, kAssets = HostPart::AssetManager;
+    static constexpr std::string_view kTwoBlanks = "  ";
+
     // clang-format off
-    static inline Forward<void(Text)> KRVUpdateInit{
-        "KRVUpdateInit", {"channel"}, kUtility, "initSelfUpdateSDK", kActivity, {"KRVUpdateInit: "}};
-    static inline Forward<void()> KRVUpdateDestroy{
-        "KRVUpdateDestroy", {}, kUtility, "DestroyUpdate", {}, {"KRVUpdateDestroy: "}};
-    static inline Forward<void()> KRVInitCustom{
-        "KRVInitCustom", {}, kUtility, "initCustomDownLoader", kActivity, {"KRVInitCustom: "}};
-    static inline Forward<bool(Text, Text)> KRVDownloadCustom{
-        "KRVDownloadCustom", {"url", "apkName"}, kUtility, "startDownload", {}, {"KRVDownloadCustom: "}};
-    static inline Forward<std::string(Text)> KRVGetCustomAPKPath{
-        "KRVGetCustomAPKPath", {"url"}, kUtility, "GetApkPath", {}, {"KRVGetCustomAPKPath: "}};
-    static inline Forward<void()> CheckNeedUpdate{
-        "CheckNeedUpdate", {}, kUtility, "CheckNeedUpdate", {}, {"CheckNeedUpdate: "}};
-    static inline Forward<void(bool)> StartSaveUpdate{
-        "StartSaveUpdate", {"isUseKRV"}, kUtility, "StartSaveUpdate", {}, {"StartSaveUpdate: "}};
+    static inline const auto kRows = std::tuple{
+        App<"installApp", void(Text)>{.argumentNames = {"path"}},
+        App<"GetAPPVersion", std::string()>{},
+        App<"GetFilesDir", std::string()>{},
+        App<"RestartApp", void()>{},
+        App<"GetCNDHTTP", std::string()>{},
+        App<"WriteSoFile", void(Text, Text)>{.argumentNames = {"path", "fileName"}},
+        App<"LoadSOFile", void(Text)>{.argumentNames = {"path"}, .method = "LoadSoFile"},
+
+        Forward<"GetMaxMemory", int()>{.target = kUtility, .first = kActivity, .level = kError, .blanks = kTwoBlanks},
+        Forward<"InitCatchException", void()>{.target = kUtility, .first = kActivity, .blanks = kTwoBlanks},
+        Forward<"SetAccount", void(Text)>{.target = kUtility, .argumentNames = {"account"}, .blanks = kTwoBlanks},
+        Forward<"GetAndroidSystemMemory", int()>{.target = kUtility, .first = kActivity, .fallback = -1},
+        Forward<"GetAndroidRemianMemory", int()>{.target = kUtility, .first = kActivity, .fallback = -1},
+        Forward<"GetMobileCarrier", std::string()>{.target = kUtility, .first = kActivity},
+        Forward<"GetNetworkType", std::string()>{.target = kUtility, .first = kActivity},
+        Forward<"Quit", void()>{.target = kUtility, .method = "MobileQuit"},
+        Forward<"CheckPermissionsNeedObtain", void()>{.target = kUtility, .first = kActivity},
+
+        Forward<"GetDeviceBrand", std::string()>{.target = kHelper},
+        Forward<"GetSafeInset", std::string()>{.target = kHelper, .first = kActivity},
+        Forward<"HWGetNotchSize", int()>{.target = kHelper, .first = kActivity},
+        Forward<"MiuiGetNotchSize", int()>{.target = kHelper, .first = kActivity},
+        Forward<"MZGetNotchSize", int()>{.target = kHelper, .first = kActivity},
+        Forward<"HWHaveNotchInScreen", bool()>{.target = kHelper, .first = kActivity},
+        Forward<"OppoHaveNotchInScreen", bool()>{.target = kHelper, .first = kActivity},
+        Forward<"VivoHaveNotchInScreen", bool()>{.target = kHelper, .first = kActivity},
+        Forward<"MiuiHaveNotchInScreen", bool()>{.target = kHelper, .first = kActivity},
+        Forward<"MZHaveNotchInScreen", bool()>{.target = kHelper, .first = kActivity},
+
+        Forward<"HttpDnsInit", void(Text, bool, int)>{
+            .target = kResolver, .first = kActivity, .argumentNames = {"appID", "debug", "timeout"}, .method = "init"},
+        Forward<"HttpDnsInit", void(Text, int, Text, bool, int)>{
+            .target = kResolver, .first = kActivity, .argumentNames = {"appID", "dnsid", "dnskey", "debug", "timeout"},
+            .method = "init"},
+        Forward<"HttpDnsSetOpenID", bool(Text)>{.target = kResolver, .argumentNames = {"openID"}, .method = "JXSetDnsOpenId"},
+
+        Forward<"CopyFile", void(Text, Text, bool)>{
+            .target = kUtility, .first = kAssets, .argumentNames = {"oldPath", "newPath", "bIsOverride"},
+            .method = "CopyFileThread", .blanks = kTwoBlanks},
+        Forward<"KRVUpdateInit", void(Text)>{
+            .target = kUtility, .first = kActivity, .argumentNames = {"channel"}, .method = "initSelfUpdateSDK"},
+        Forward<"KRVUpdateDestroy", void()>{.target = kUtility, .method = "DestroyUpdate"},
+        Forward<"KRVInitCustom", void()>{.target = kUtility, .first = kActivity, .method = "initCustomDownLoader"},
+        Forward<"KRVDownloadCustom", bool(Text, Text)>{
+            .target = kUtility, .argumentNames = {"url", "apkName"}, .method = "startDownload"},
+        Forward<"KRVGetCustomAPKPath", std::string(Text)>{
+            .target = kUtility, .argumentNames = {"url"}, .method = "GetApkPath"},
+        Forward<"CheckNeedUpdate", void()>{.target = kUtility},
+        Forward<"StartSaveUpdate", void(bool)>{.target = kUtility, .argumentNames = {"isUseKRV"}},
+    };
     // clang-format on
 
-    /// Every row above, for the scripts.
-    static auto Forwards() {
-        return std::tie(installApp, GetAPPVersion, GetFilesDir, RestartApp, GetCNDHTTP, WriteSoFile, LoadSOFile,
-                        GetMaxMemory, InitCatchException, SetAccount, GetAndroidSystemMemory, GetAndroidRemianMemory,
-                        GetMobileCarrier, GetNetworkType, Quit, CheckPermissionsNeedObtain, GetDeviceBrand,
-                        GetSafeInset, HWGetNotchSize, MiuiGetNotchSize, MZGetNotchSize, HWHaveNotchInScreen,
-                        OppoHaveNotchInScreen, VivoHaveNotchInScreen, MiuiHaveNotchInScreen, MZHaveNotchInScreen,
-                        HttpDnsInit, HttpDnsInitWithKey, HttpDnsSetOpenID, CopyFile, KRVUpdateInit, KRVUpdateDestroy,
-                        KRVInitCustom, KRVDownloadCustom, KRVGetCustomAPKPath, CheckNeedUpdate, StartSaveUpdate);
+    /// The row that scripts call `Name`, called from C++: `MobileUtility::Call<"GetAPPVersion">()`.
+    template <RowName Name, class... Args>
+    static decltype(auto) Call(Args&&... args) {
+        return std::get<RowIndex<Name, std::remove_const_t<decltype(kRows)>>()>(kRows)(std::forward<Args>(args)...);
     }
 };
 

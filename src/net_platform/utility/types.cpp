@@ -55,11 +55,12 @@ void RegisterValues(Registry& types) {
         .Setting("list1", &ZipVersionFile::list1);
 }
 
-/// Binds a row of the host table under its own name, with its own argument names.
+/// Binds a row of the host table under its own name, with its own argument names. The name ends in a zero, as it is
+/// the row's type's own text.
 template <class Row>
 void AddForward(TypeBuilder<void>& builder, const Row& row) {
     [&]<size_t... I>(std::index_sequence<I...>) {
-        builder.Function(row.name, row, row.argumentNames[I]...);
+        builder.Function(Row::name.data(), row, row.argumentNames[I]...);
     }
     (std::make_index_sequence<Row::kArity>());
 }
@@ -91,7 +92,7 @@ void RegisterUtilityTypes(Registry& types) {
         .Function("UnZipFile", &MobileUtility::UnZipFile, "zipFile", "newPath", "bIsOverride")
         .Function("UnLZMA", &MobileUtility::UnLZMA, "zipFile", "newPath", "bIsOverride")
         .Function("InstallAPK", &MobileUtility::InstallAPK, "apkPath");
-    std::apply([&](const auto&... rows) { (AddForward(utility, rows), ...); }, MobileUtility::Forwards());
+    std::apply([&](const auto&... rows) { (AddForward(utility, rows), ...); }, MobileUtility::kRows);
 }
 
 }  // namespace tamrel

@@ -33,7 +33,7 @@ bool AppPackageUpdate::Begin(SceneObject& host, const Package& package) {
 
 bool AppPackageUpdate::InstallApp(const std::string& path, std::string_view apk_md5) {
     if (!FileExists(path) || Tool::fileToMD5(path) != apk_md5) return false;
-    MobileUtility::installApp(path);
+    MobileUtility::Call<"installApp">(path);
     return true;
 }
 

@@ -44,7 +44,7 @@ std::string TargetOf(const MyDownLoadFileInfo& entry, const std::string& abi) {
     const std::string prefix = fmt::format("{}{}", kLibraryFolder, abi);
     std::string name = entry.fileName;
     for (size_t at = 0; (at = name.find(prefix, at)) != name.npos;) name.erase(at, prefix.size());
-    return PathUnder(MobileUtility::GetFilesDir(), name);
+    return PathUnder(MobileUtility::Call<"GetFilesDir">(), name);
 }
 
 std::string ManifestUrl() {
@@ -93,7 +93,7 @@ void MyDownLoadFileInfoMgr::OnManifest(const HttpResponse& response) {
         Log(LogLevel::Error, response.error);
         return FetchManifest();
     }
-    Guarded([&] { WriteFile(PathUnder(MobileUtility::GetFilesDir(), "so.http"), response.body); });
+    Guarded([&] { WriteFile(PathUnder(MobileUtility::Call<"GetFilesDir">(), "so.http"), response.body); });
     Compare(response.body);
 }
 
@@ -179,7 +179,7 @@ void MyDownLoadFileInfoMgr::OnFetched(Fetches::iterator fetch, const HttpRespons
         return;
     }
     download.erase(fetch);
-    if (download.empty()) MobileUtility::RestartApp();
+    if (download.empty()) MobileUtility::Call<"RestartApp">();
 }
 
 Routine MyDownLoadFileInfoMgr::FetchAgainLater(Fetches::iterator fetch) {

@@ -146,5 +146,14 @@ TEST(Replays, NameTheLineOfAMistake) {
         EXPECT_THAT([&] { Replay(text, known); }, testing::ThrowsMessage<std::exception>(testing::StrEq(message)));
 }
 
+TEST(Replays, NameTheKeysThatThereAre) {
+    EXPECT_FAILS_WITH(Replay("1 key Entr"), R"(line 1: expected a key's name, got "Entr" (did you mean "Enter"?))");
+    EXPECT_FAILS_WITH(
+        Replay("1 key Return"),
+        R"(line 1: expected a key's name, got "Return"; the keys are A to Z, Digit0 to Digit9, F1 to F12, )"
+        "Space, Enter, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, PageUp, PageDown, "
+        "Shift, Control and Alt");
+}
+
 }  // namespace
 }  // namespace tamrel

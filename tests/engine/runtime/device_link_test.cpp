@@ -40,6 +40,7 @@ TEST_F(InputInScripts, TellsOfKeysTouchesAndTheScreen) {
     EXPECT_EQ(device.Clipboard(), "copied");
     EXPECT_FAILS(RunLua("Input.GetTouch(1)"), "there is no touch 1");
     EXPECT_FAILS(RunLua("Input.IsHeld('Banana')"), "there is no key");
+    EXPECT_FAILS(RunLua("Input.IsHeld('Escpae')"), R"(there is no key "Escpae" (did you mean "Escape"?))");
 }
 
 }  // namespace

@@ -68,6 +68,25 @@ TEST_F(Templates, FillSettingsBeforeWakingAndPointReferencesAtTheClone) {
     EXPECT_EQ(sign.text, "south");
 }
 
+TEST_F(Templates, GiveTheWholeMessageOfAWrongReferenceOrValue) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"next": "..:Sgin"})", R"(Sign.next: there is no class "Sgin" (did you mean "Sign"?))"},
+        {R"({"next": "..:Transform"})", R"(Sign.next: "Bag" has no Transform that is a Sign)"},
+        {R"({"outlets": [{"target": "..:Sign"}]})", R"(Sign.outlets: element 0: Outlet.target: "Bag" has no Sign)"},
+        {R"({"color": "#fffff"})",
+         R"(Sign.color: must be a Color ("#rrggbb", "#rrggbbaa", "#rgb", "#rgba", a name such as "white", or [r, g, b] )"
+         R"(to [r, g, b, a] from 0 to 1, also as {"r": ..., "g": ..., "b": ...}), got "#fffff")"},
+        {R"({"outlets": [{"target": "..:Sgin"}]})",
+         R"(Sign.outlets: element 0: Outlet.target: there is no class "Sgin" (did you mean "Sign"?))"},
+    };
+    for (const auto& [settings, message] : cases) {
+        Bundle& bundle = MakeBundle(
+            "ui/bag", {{"bag.json", R"({"name": "Bag", "children": [{"name": "Close", "components": {"Sign": )" +
+                                        settings + "}}]}"}});
+        EXPECT_FAILS_WITH(bundle.Assets().Load<SceneObject>("bag"), "ui/bag.json: object \"Bag/Close\": " + message);
+    }
+}
+
 TEST_F(Templates, NameTheFileTheObjectAndTheFieldOfAMistake) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("components": {"Sign": {"txet": ""}})", R"(Sign has no setting "txet" (did you mean "text"?))"},
@@ -77,6 +96,8 @@ TEST_F(Templates, NameTheFileTheObjectAndTheFieldOfAMistake) {
         {R"("components": {"Sign": {"text": 5}})", "Sign.text: must be a string, got 5"},
         {R"("components": {"Sign": {"size": 256}})", "Sign.size: is out of range"},
         {R"("components": {"Sign": {"mood": "Sad"}})", R"(Sign.mood: must be one of "Calm", "Angry")"},
+        {R"("components": {"Transform": {"localPosition": "up"}})",
+         R"(Transform.localPosition: must be a Vector3 ([x, y] to [x, y, z], also as {"x": ..., "y": ...}), got "up")"},
         {R"("components": {"Sign": {"next": "Gone"}})", R"(Sign.next: there is no object "Gone")"},
         {R"("components": {"Sign": {"next": "/Bag/Clsoe"}})",
          R"(Sign.next: there is no object "/Bag/Clsoe" (did you mean "/Bag/Close"?))"},

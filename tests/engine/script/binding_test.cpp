@@ -124,6 +124,14 @@ TEST_F(Binding, NamesTheClassTheMemberAndWhatWasExpected) {
                  "Grid.Run: scripts and the engine have called each other 180 deep");
 }
 
+TEST_F(Binding, SaysHowToWriteAVector) {
+    // The whole message, before the traceback that follows it.
+    EXPECT_THAT([&] { RunLua("grid.transform.localPosition = 'up'"); },
+                testing::ThrowsMessage<std::exception>(testing::StartsWith(
+                    "test:1: Transform.localPosition: must be a Vector3 (Vector3.New(x, y, z) or {x = ..., y = ...}), "
+                    "got string\nstack traceback:")));
+}
+
 TEST_F(Binding, ShowsListsAndEventsLive) {
     RunLua(R"(
         grid.marks = {1, 2, 3}

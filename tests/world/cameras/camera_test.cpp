@@ -124,5 +124,15 @@ TEST_F(Cameras, HideARingUnderAParentOfScaleZeroUntilOneFitsAgain) {
     EXPECT_LT(glm::distance(line.points[1], Vector3(0.72f, 0, 0)), 1e-5);
 }
 
+TEST_F(Cameras, RingsHaveFromOneToTenThousandSegments) {
+    Spawn(R"({"name": "ring", "components": {"LineRenderer": {}, "Circle": {}}})");
+    RunLua("ring = SceneObject.Find('ring'):GetComponent(Circle)");
+    for (const int n : {0, 10'001})
+        EXPECT_FAILS(RunLua(fmt::format("ring.n = {}  ring:ShowCircle(3, 1)", n)),
+                     fmt::format("test:1: Circle.ShowCircle: n must be from 1 to 10000, not {}\n", n));
+    RunLua("ring.n = 10000  ring:ShowCircle(3, 1)");
+    EXPECT_EQ(SceneObject::Find("ring")->GetComponent<LineRenderer>()->points.size(), 10'001);
+}
+
 }  // namespace
 }  // namespace tamrel
