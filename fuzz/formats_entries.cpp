@@ -4,6 +4,7 @@
 #include "base/digest.h"
 #include "base/error.h"
 #include "base/file.h"
+#include "base/limits.h"
 #include "formats/animation_clip_file.h"
 #include "formats/bundle_file.h"
 #include "formats/config_text.h"
@@ -27,6 +28,9 @@
 
 namespace tamrel {
 namespace {
+
+/// The client's own limits, which settings.json may change.
+const Limits kLimits;
 
 /// A checksum that the input leads with is put right, so that the fuzzer reaches what it guards.
 Bytes WithRightChecksum(ByteView input, size_t at, size_t from) {
@@ -66,7 +70,8 @@ void GameFrames(ByteView input) {
 
 /// Pictures are written as PNG, which keeps every pixel.
 void PictureFile(ByteView input) {
-    ReadAndWriteBack(input, &DecodePicture, [](const Picture& picture) { return EncodePng(picture); });
+    const auto read = [](ByteView file) { return DecodePicture(file, kLimits.pictureSide); };
+    ReadAndWriteBack(input, read, [](const Picture& picture) { return EncodePng(picture); });
 }
 
 void Preferences(ByteView input) {
@@ -94,7 +99,7 @@ void Shader(ByteView input) {
 void TexturePack(ByteView input) {
     switch (TakeChoice(input) % 3) {
         case 0: PackIndex::Read(input); break;
-        case 1: PackEntry::Read(input); break;
+        case 1: PackEntry::Read(input, kLimits.pictureSide); break;
         default: {
             std::set<int32_t> keys;
             ReadPackProgress(input, keys);
@@ -104,7 +109,7 @@ void TexturePack(ByteView input) {
 
 void TileMapFile(ByteView input) {
     const auto read = [](ByteView file) {
-        const TileMap map(file);
+        const TileMap map(file, kLimits.unpackedBytes);
         std::vector<TileRecord> records;
         for (int column = 0; column < map.size.width; ++column)
             for (int row = 0; row < map.size.height; ++row) records.push_back(map.At(column, row));
