@@ -2,6 +2,8 @@
 
 #include "../test_world.h"
 #include "base/compression.h"
+#include "base/limits.h"
+#include "base/scope_exit.h"
 #include "formats/byte_writer.h"
 #include "pack/maps.h"
 #include "resources/models/model_system.h"
@@ -55,6 +57,17 @@ protected:
 
     Camera& camera = AddMapCamera();
 };
+
+TEST_F(TileMaps, AndTheirWalkabilityUnpackToNoMoreThanTheSetting) {
+    Limits limits;
+    limits.unpackedBytes = 7;
+    Limits::Set(limits);
+    const ScopeExit restore([] { Limits::Set({}); });
+    WriteMap(1, {"....", "...."});
+    EXPECT_FAILS(RunLua("BigWorld.Instance:GetMapGrid(1, false, 192, 0)"), "unpacks to more than its limit of 7 bytes");
+    RunLua("BigWorld.Instance:GetSceneInfo(1)");
+    EXPECT_TRUE(StepUntil([] { return ClaimLogged("4 x 2 tiles take 88 bytes, more than the limit of 7") == 1; }));
+}
 
 TEST_F(TileMaps, DrawEachLayerOnItsCellAndLowerObjectsInFront) {
     Enter(1, {"....", "~..G", "...R", ".f.."});
