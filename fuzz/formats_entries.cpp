@@ -1,11 +1,15 @@
 #include <cstdlib>
 #include <map>
 
+#include "base/compression.h"
 #include "base/digest.h"
 #include "base/error.h"
 #include "base/file.h"
+#include "base/limits.h"
 #include "formats/animation_clip_file.h"
 #include "formats/bundle_file.h"
+#include "formats/byte_reader.h"
+#include "formats/byte_writer.h"
 #include "formats/config_text.h"
 #include "formats/dependency_table.h"
 #include "formats/game_frame.h"
@@ -21,12 +25,16 @@
 #include "formats/version_records.h"
 #include "formats/version_text.h"
 #include "formats/visible_boxes.h"
+#include "formats/walkability.h"
 #include "formats/wav.h"
 #include "formats/zip_version_file.h"
 #include "fuzz/fuzz_entry.h"
 
 namespace tamrel {
 namespace {
+
+/// The client's own limits, which settings.json may change.
+const Limits kLimits;
 
 /// A checksum that the input leads with is put right, so that the fuzzer reaches what it guards.
 Bytes WithRightChecksum(ByteView input, size_t at, size_t from) {
@@ -64,9 +72,17 @@ void GameFrames(ByteView input) {
     }
 }
 
+/// The fuzzer's bytes after a header of so many, compressed as a file holds them. A stream that the fuzzer wrote itself
+/// would almost never pass its checksum, and the reader behind it would see only the seeds' bytes.
+Bytes CompressedAfter(ByteView input, size_t header) {
+    if (input.size() < header) return Bytes(input);
+    return Bytes(input.substr(0, header)) + Compress(input.substr(header), 1);
+}
+
 /// Pictures are written as PNG, which keeps every pixel.
 void PictureFile(ByteView input) {
-    ReadAndWriteBack(input, &DecodePicture, [](const Picture& picture) { return EncodePng(picture); });
+    const auto read = [](ByteView file) { return DecodePicture(file, kLimits.pictureSide); };
+    ReadAndWriteBack(input, read, [](const Picture& picture) { return EncodePng(picture); });
 }
 
 void Preferences(ByteView input) {
@@ -90,11 +106,19 @@ void Shader(ByteView input) {
     ParseShaderFile("fuzz.shader", input, &ReadShaderInclude);
 }
 
+/// An entry's header and its pixels unpacked: the entry is written with their compressed length and stream.
+Bytes PackEntryOf(ByteView input) {
+    constexpr size_t kHeaderFields = 20;
+    if (input.size() < kHeaderFields) return Bytes(input);
+    const Bytes compressed = Compress(input.substr(kHeaderFields), 1);
+    return ByteWriter().Append(input.substr(0, kHeaderFields)).WriteInt32String(compressed).Finish();
+}
+
 /// The three files of a texture pack, and what the client does with each.
 void TexturePack(ByteView input) {
     switch (TakeChoice(input) % 3) {
         case 0: PackIndex::Read(input); break;
-        case 1: PackEntry::Read(input); break;
+        case 1: PackEntry::Read(PackEntryOf(input), kLimits.pictureSide); break;
         default: {
             std::set<int32_t> keys;
             ReadPackProgress(input, keys);
@@ -102,15 +126,17 @@ void TexturePack(ByteView input) {
     }
 }
 
+/// The header, then the records unpacked.
 void TileMapFile(ByteView input) {
     const auto read = [](ByteView file) {
-        const TileMap map(file);
+        const TileMap map(file, kLimits.unpackedBytes);
         std::vector<TileRecord> records;
         for (int column = 0; column < map.size.width; ++column)
             for (int row = 0; row < map.size.height; ++row) records.push_back(map.At(column, row));
         return std::pair(map.size, records);
     };
-    ReadAndWriteBack(input, read, [](const auto& map) { return TileMap::Write(map.first, map.second); });
+    ReadAndWriteBack(CompressedAfter(input, sizeof(uint16_t) * 2), read,
+                     [](const auto& map) { return TileMap::Write(map.first, map.second); });
 }
 
 /// The server's list, or the local table in either layout.
@@ -122,6 +148,15 @@ void VersionRecords(ByteView input) {
     const VersionTableHeader header = VersionTableHeader::Read(reader, layout);
     VersionRecord record;
     for (int32_t i = 0; i < header.count; ++i) record.D(reader, true);
+}
+
+/// A map's width and height in pixels as uint16 and int16 (0 or less: not known), then its cells unpacked. What
+/// unpacks must be those cells.
+void Walkability(ByteView input) {
+    ByteReader reader(input);
+    const int width = reader.Read<uint16_t>(), height = reader.Read<int16_t>();
+    const ByteView cells = input.substr(sizeof(uint16_t) * 2);
+    if (UnpackWalkability(Compress(cells, 1), width, height, kLimits.unpackedBytes) != cells) std::abort();
 }
 
 const FuzzEntry kEntries[] = {
@@ -150,6 +185,7 @@ const FuzzEntry kEntries[] = {
     {"version_records", &VersionRecords},
     {"version_text", [](ByteView input) { ParseVersion("fuzz", input); }},
     {"visible_boxes", [](ByteView input) { ReadAndWriteBack(input, &ReadVisibleBoxes, &WriteVisibleBoxes); }},
+    {"walkability", &Walkability},
     {"wav", [](ByteView input) { ReadAndWriteBack(input, &ReadWav, &WriteWav); }},
     {"zip_version_file",
      [](ByteView input) {

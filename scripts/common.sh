@@ -46,16 +46,17 @@ add_architecture() {
 # unpack_packages ARCH ROOT GROUP: unpacks the packages of GROUP for ARCH into the folder ROOT, unless they are there
 # in the versions that apt offers, and points their pkg-config files at ROOT.
 unpack_packages() {
-    local arch=$1 root=$2 package packages=() wanted downloads
+    local arch=$1 root=$2 package packages=() wanted downloads=$2.downloads
     add_architecture "$arch"
     for package in $(packages_in "$3"); do packages+=("$package:$arch"); done
     wanted=$(apt-cache policy "${packages[@]}" | awk '/^[^ ]/ { name = $1 } /Candidate:/ { print name, $2 }')
     [[ -f $root/packages && $(<"$root/packages") == "$wanted" ]] && return 0
     echo "Unpacking ${packages[*]} into $root"
-    downloads=$(mktemp -d)
+    # Downloaded beside the root, so that a failed run leaves nothing outside the checkout, and the next one starts over.
+    rm -rf "$root" "$downloads"
+    mkdir -p "$root" "$downloads"
     chmod 777 "$downloads"  # apt fetches as its own unprivileged user
     (cd "$downloads" && apt-get download -qq "${packages[@]}")
-    rm -rf "$root"
     for package in "$downloads"/*.deb; do dpkg-deb -x "$package" "$root"; done
     rm -rf "$downloads"
     sed -i "s|^prefix=/usr|prefix=$PWD/$root/usr|" "$root"/usr/lib/pkgconfig/*.pc

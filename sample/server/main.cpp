@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "server/client_process.h"
 #include "server/sample_servers.h"
 
@@ -20,6 +21,7 @@ struct Options {
     fs::path folder;
     bool tour = false, window = false;
     std::optional<uint32_t> faultSeed;
+    std::string emulator;
     std::vector<std::string> clientArguments;
 };
 
@@ -29,8 +31,11 @@ void Empty(const fs::path& folder) {
 }
 
 std::vector<std::string> ClientCommand(const Options& options, std::vector<std::string> more) {
-    std::vector<std::string> command{options.programs / "tamrel", "run",    "--app",
-                                     options.folder / "app",      "--data", options.folder / "data"};
+    std::vector<std::string> command;
+    for (const std::string_view word : Split(options.emulator, ' '))
+        if (!word.empty()) command.emplace_back(word);
+    command.insert(command.end(), {options.programs / "tamrel", "run", "--app", options.folder / "app", "--data",
+                                   options.folder / "data"});
     if (options.tour && !options.window) command.emplace_back("--headless");
     if (options.tour) command.insert(command.end(), {"--step", "0.0166667"});
     command.insert(command.end(), more.begin(), more.end());
@@ -90,6 +95,8 @@ int main(int argc, char** argv) {
     program.add_flag("--tour", options.tour, "Play the scripted tour without a window, and save pictures");
     program.add_flag("--window", options.window, "Play the tour in a window");
     program.add_option("--faults", options.faultSeed, "Spoil some connections to the servers, as this seed chooses");
+    program.add_option("--emulator", options.emulator,
+                       "The command, with its words apart by spaces, that runs a client built for another processor");
     program.add_option("arguments", options.clientArguments, "After \"--\": further arguments for `tamrel run`");
     CLI11_PARSE(program, argc, argv);
 

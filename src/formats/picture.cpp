@@ -7,7 +7,6 @@
 #include <turbojpeg.h>
 
 #include "base/error.h"
-#include "base/limits.h"
 #include "base/scope_exit.h"
 
 namespace tamrel {
@@ -18,8 +17,8 @@ constexpr ByteView kJpegSignature = "\xFF\xD8";
 
 /// Makes room for the pixels that a header claims, unless a file of that length cannot hold them. At best, deflate
 /// packs 1032 bytes of 8 pixels into a byte, and JPEG far fewer.
-Picture PictureClaimedBy(ByteView file, int64_t width, int64_t height) {
-    AnnouncedPictureBytes(width, height, sizeof(Color32));
+Picture PictureClaimedBy(ByteView file, int64_t width, int64_t height, int mostSide) {
+    AnnouncedPictureBytes(width, height, sizeof(Color32), mostSide);
     if (width * height > std::ssize(file) * 1032 * 8)
         throw Error("{} bytes cannot hold a picture of {}x{} pixels", file.size(), width, height);
     return {int(width), int(height)};
@@ -30,12 +29,12 @@ int PngStride(const Picture& picture) {
     return -picture.width * 4;
 }
 
-Picture DecodePng(ByteView file) {
+Picture DecodePng(ByteView file, int mostSide) {
     png_image png{.version = PNG_IMAGE_VERSION};
     const ScopeExit release([&] { png_image_free(&png); });
     if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) throw Error("corrupt PNG: {}", png.message);
 
-    Picture picture = PictureClaimedBy(file, png.width, png.height);
+    Picture picture = PictureClaimedBy(file, png.width, png.height, mostSide);
     png.format = PNG_FORMAT_RGBA;
     png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     if (!png_image_finish_read(&png, nullptr, picture.pixels.data(), PngStride(picture), nullptr))
@@ -43,7 +42,7 @@ Picture DecodePng(ByteView file) {
     return picture;
 }
 
-Picture DecodeJpeg(ByteView file) {
+Picture DecodeJpeg(ByteView file, int mostSide) {
     const tjhandle jpeg = tjInitDecompress();
     const ScopeExit release([&] { tjDestroy(jpeg); });
     const auto* data = reinterpret_cast<const unsigned char*>(file.data());
@@ -51,7 +50,7 @@ Picture DecodeJpeg(ByteView file) {
     if (tjDecompressHeader3(jpeg, data, file.size(), &width, &height, &sampling, &colorSpace) != 0)
         throw Error("corrupt JPEG: {}", tjGetErrorStr2(jpeg));
 
-    Picture picture = PictureClaimedBy(file, width, height);
+    Picture picture = PictureClaimedBy(file, width, height, mostSide);
     if (tjDecompress2(jpeg, data, file.size(), &picture.pixels.front().r, width, 0, height, TJPF_RGBA,
                       TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS) != 0)
         throw Error("corrupt JPEG: {}", tjGetErrorStr2(jpeg));
@@ -65,10 +64,9 @@ void RequirePictureSize(int64_t width, int64_t height) {
         throw Error("each side must be from 1 to {} pixels, got {}x{}", kMaxPictureSide, width, height);
 }
 
-size_t AnnouncedPictureBytes(int64_t width, int64_t height, size_t bytesPerPixel) {
-    const int64_t limit = Limits::Current().pictureSide;
-    if (std::min(width, height) < 1 || std::max(width, height) > limit)
-        throw Error("a picture of {}x{} pixels is outside the limit of 1 to {} pixels a side", width, height, limit);
+size_t AnnouncedPictureBytes(int64_t width, int64_t height, size_t bytesPerPixel, int mostSide) {
+    if (std::min(width, height) < 1 || std::max(width, height) > mostSide)
+        throw Error("a picture of {}x{} pixels is outside the limit of 1 to {} pixels a side", width, height, mostSide);
     size_t bytes = 0;
     if (__builtin_mul_overflow(size_t(width), size_t(height), &bytes) ||
         __builtin_mul_overflow(bytes, bytesPerPixel, &bytes))
@@ -81,9 +79,9 @@ Picture::Picture(int width, int height, Color32 fill) : width(width), height(hei
     pixels.assign(size_t(width) * height, fill);
 }
 
-Picture DecodePicture(ByteView file) {
-    if (file.starts_with(kPngSignature)) return DecodePng(file);
-    if (file.starts_with(kJpegSignature)) return DecodeJpeg(file);
+Picture DecodePicture(ByteView file, int mostSide) {
+    if (file.starts_with(kPngSignature)) return DecodePng(file, mostSide);
+    if (file.starts_with(kJpegSignature)) return DecodeJpeg(file, mostSide);
     throw Error("neither a PNG nor a JPEG picture");
 }
 

@@ -14,8 +14,8 @@ constexpr int kMaxPictureSide = 16384;
 void RequirePictureSize(int64_t width, int64_t height);
 
 /// The bytes of a picture that a file announces, at so many a pixel. Fails, before anything is allocated for it, unless
-/// both sides are from 1 to `Limits::pictureSide` and the bytes can be counted.
-size_t AnnouncedPictureBytes(int64_t width, int64_t height, size_t bytesPerPixel);
+/// both sides are from 1 to `mostSide` and the bytes can be counted.
+size_t AnnouncedPictureBytes(int64_t width, int64_t height, size_t bytesPerPixel, int mostSide);
 
 /// Pixels in memory, in rows from the bottom up.
 struct Picture {
@@ -32,8 +32,8 @@ struct Picture {
     std::vector<Color32> pixels;
 };
 
-/// Reads a PNG or a JPEG file, whichever the bytes are.
-Picture DecodePicture(ByteView file);
+/// Reads a PNG or a JPEG file, whichever the bytes are. Fails from the header alone for a side longer than `mostSide`.
+Picture DecodePicture(ByteView file, int mostSide);
 
 Bytes EncodePng(const Picture& picture);
 Bytes EncodeTga(const Picture& picture);

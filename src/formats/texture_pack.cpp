@@ -60,12 +60,12 @@ PackEntry PackEntry::Of(const Picture& picture, int32_t offsetX, int32_t offsetY
     return {offsetX, offsetY, picture.width, picture.height, 1, Bytes(picture.View())};
 }
 
-PackEntry PackEntry::Read(ByteView bytes) {
+PackEntry PackEntry::Read(ByteView bytes, int mostSide) {
     ByteReader reader(bytes);
     PackEntry entry;
     for (int32_t* field : {&entry.offsetX, &entry.offsetY, &entry.width, &entry.height, &entry.format})
         *field = reader.Read<int32_t>();
-    const size_t size = AnnouncedPictureBytes(entry.width, entry.height, BytesPerPixel(entry.format));
+    const size_t size = AnnouncedPictureBytes(entry.width, entry.height, BytesPerPixel(entry.format), mostSide);
     entry.pixels = Decompress(reader.ReadInt32String(), size);
     if (entry.pixels.size() != size)
         throw Error("{}x{} pixels take {} bytes, got {}", entry.width, entry.height, size, entry.pixels.size());

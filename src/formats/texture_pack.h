@@ -38,8 +38,8 @@ struct PackEntry {
 
     static PackEntry Of(const Picture& picture, int32_t offsetX = 0, int32_t offsetY = 0);
 
-    /// Fails unless there are exactly as many pixels as the header says.
-    static PackEntry Read(ByteView bytes);
+    /// Fails unless there are exactly as many pixels as the header says, with no side longer than `mostSide`.
+    static PackEntry Read(ByteView bytes, int mostSide);
     Bytes Write() const;
 };
 

@@ -2,7 +2,6 @@
 
 #include "base/compression.h"
 #include "base/error.h"
-#include "base/limits.h"
 #include "formats/byte_reader.h"
 #include "formats/byte_writer.h"
 
@@ -29,17 +28,18 @@ TileMap::Size TileMap::SizeOf(ByteView file) {
     return {reader.Read<uint16_t>(), reader.Read<uint16_t>()};
 }
 
-/// The header announces the size, and the size the records: the most that the block may unpack to. As a header of
-/// two uint16 could announce gigabytes, the setting for unannounced streams bounds it too.
-size_t TileMap::RecordBytes(Size size) {
-    const size_t bytes = TileRecord::kSize * size.width * size.height, limit = Limits::Current().unpackedBytes;
-    if (bytes > limit)
-        throw Error("{} x {} tiles take {} bytes, more than the limit of {}", size.width, size.height, bytes, limit);
+/// The header announces the size, and the size the records: the most that the block may unpack to.
+size_t TileMap::RecordBytes(Size size, size_t mostBytes) {
+    const size_t bytes = TileRecord::kSize * size.width * size.height;
+    if (bytes > mostBytes)
+        throw Error("{} x {} tiles take {} bytes, more than the limit of {}", size.width, size.height, bytes,
+                    mostBytes);
     return bytes;
 }
 
-TileMap::TileMap(ByteView file) : size(SizeOf(file)), records(Decompress(file.substr(kHeaderSize), RecordBytes(size))) {
-    if (records.size() < RecordBytes(size))
+TileMap::TileMap(ByteView file, size_t mostBytes)
+    : size(SizeOf(file)), records(Decompress(file.substr(kHeaderSize), RecordBytes(size, mostBytes))) {
+    if (records.size() < RecordBytes(size, mostBytes))
         throw Error("{} bytes are too few for {} x {} tiles", records.size(), size.width, size.height);
 }
 

@@ -45,8 +45,9 @@ public:
     /// Reads only the header, which costs nothing.
     static Size SizeOf(ByteView file);
 
-    /// Fails when the block is damaged, or unpacks to other than the records of the size.
-    explicit TileMap(ByteView file);
+    /// Fails when the block is damaged, or unpacks to other than the records of the size, or when those would take more
+    /// than `mostBytes`: a header of two uint16 could announce gigabytes.
+    TileMap(ByteView file, size_t mostBytes);
 
     /// `records` runs column after column.
     static Bytes Write(Size size, const std::vector<TileRecord>& records);
@@ -57,7 +58,7 @@ public:
     const Size size;
 
 private:
-    static size_t RecordBytes(Size size);
+    static size_t RecordBytes(Size size, size_t mostBytes);
 
     Bytes records;
 };

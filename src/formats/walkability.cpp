@@ -4,7 +4,6 @@
 
 #include "base/compression.h"
 #include "base/error.h"
-#include "base/limits.h"
 
 namespace tamrel {
 
@@ -13,10 +12,10 @@ int ColumnsOf(int widthPixel) {
     return widthPixel / kCellWidth;
 }
 
-Bytes UnpackWalkability(ByteView file, int widthPixel, int heightPixel) {
+Bytes UnpackWalkability(ByteView file, int widthPixel, int heightPixel, size_t mostBytes) {
     // A last row that a map's height cuts through still counts.
     const size_t rows = heightPixel > 0 ? (size_t(heightPixel) + kCellHeight - 1) / kCellHeight : kLongestMapSide;
-    return Decompress(file, std::min(ColumnsOf(widthPixel) * rows, Limits::Current().unpackedBytes));
+    return Decompress(file, std::min(ColumnsOf(widthPixel) * rows, mostBytes));
 }
 
 }  // namespace tamrel

@@ -1,5 +1,6 @@
 #include "world/big_world.h"
 
+#include "base/limits.h"
 #include "core/config/app_config.h"
 #include "core/engine_main_thread_dispatcher.h"
 #include "engine/animation/tweens.h"
@@ -76,8 +77,9 @@ void BigWorld::GetMapGrid(int mapId, int width, int height) {
     const std::string name = fmt::format("Byte/map/{}.bytes", mapId);
     const std::optional<Bytes> file = PacketDownLoadMgr::LoadByte(name, "", false);
     if (!file) throw Error("{} is missing", name);
-    MapGrid::Instance().RestMapGrid(width, mapId,
-                                    Within(name, [&] { return UnpackWalkability(*file, width, height); }));
+    MapGrid::Instance().RestMapGrid(width, mapId, Within(name, [&] {
+                                        return UnpackWalkability(*file, width, height, Limits::Current().unpackedBytes);
+                                    }));
 }
 
 void BigWorld::StartLoadScene(const std::shared_ptr<SceneInfo>& record) {

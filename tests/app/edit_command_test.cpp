@@ -25,7 +25,7 @@ TEST(Edit, CapturesASceneOfAGivenBundleWithTheObjectThatItNames) {
         fmt::format("cd '{}' && {} edit --bundle isle.bundle --scene Isle --object Rig --set id=9 "
                     "--action aaa --headless --frames 0",
                     folder.Path(), ShellProgram(TAMREL_PROGRAMS "/tamrel")));
-    const Picture big = DecodePicture(ReadFile(folder / "MiniMap/9/9_Big.png"));
+    const Picture big = DecodePicture(ReadFile(folder / "MiniMap/9/9_Big.png"), kMaxPictureSide);
     ASSERT_EQ(std::pair(big.width, big.height), std::pair(96, 96));
     EXPECT_EQ(big.At(48, 48).a, 255);
     EXPECT_EQ(big.At(10, 48).a, 0);

@@ -39,7 +39,7 @@ TEST(FirstGame, PacksServesAndShowsItsScreenMapAndWalkingHero) {
 
     EXPECT_THAT(log, HasSubstr("Hello is open"));
     EXPECT_THAT(Split(log, '\n'), Each(Not(ContainsRegex("^[0-9:.]+ [EW] "))));
-    const Picture shot = DecodePicture(ReadFile(folder / "shot.png"));
+    const Picture shot = DecodePicture(ReadFile(folder / "shot.png"), kMaxPictureSide);
     // Rows count from the bottom. The map is 960 x 352 pixels in the middle; the hero stood in its middle.
     EXPECT_TRUE(IsGrass(shot.At(200, 200)) && IsGrass(shot.At(1100, 500))) << "the ground is missing";
     EXPECT_FALSE(IsGrass(shot.At(100, 200))) << "the ground reaches past the map";

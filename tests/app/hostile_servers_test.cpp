@@ -67,7 +67,9 @@ protected:
     }
 
     int Await(ChildProcess& client) const {
-        WaitUntil([&] { return client.ExitCode().has_value(); });
+        // The emulator runs the client many times slower, and slower still beside other tests.
+        using namespace std::chrono_literals;
+        WaitUntil([&] { return client.ExitCode().has_value(); }, Emulated() ? 600s : 60s);
         const int code = client.ExitCode().value_or(-1);
         if (HasFailure()) ADD_FAILURE() << ReadFile(device / "log");
         return code;
@@ -105,8 +107,6 @@ TEST_F(HostileServers, AGameServerThatAnnouncesAHugeFrameLosesTheLinkAndTheScrip
 }
 
 TEST_F(HostileServers, ALibraryThatUnpacksToAGibibyteIsRefusedAndFetchedAgainOnlyAfterPauses) {
-    if (Emulated())
-        GTEST_SKIP() << "unpacking 64 MiB four times under an emulator outlasts the wait; natively it does not";
     Publish("");
     const Bytes bomb = ZerosStream((uint64_t{1} << 30) / 258);
     LibraryManifest manifest{2};

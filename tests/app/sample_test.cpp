@@ -46,13 +46,17 @@ void CheckTour(const std::string& log, const std::string& folder, const std::str
     std::ranges::sort(pictures);
     EXPECT_TRUE(Follows(Stops(pictures), kStops)) << fmt::format("{}", fmt::join(pictures, " "));
     for (const std::string& name : pictures) {
-        const Picture picture = DecodePicture(ReadFile(folder + "/pictures/" + name));
+        const Picture picture = DecodePicture(ReadFile(folder + "/pictures/" + name), kMaxPictureSide);
         EXPECT_NE(picture, Picture(picture.width, picture.height, picture.At(0, 0))) << name << " is blank";
     }
 }
 
+/// Starts the tour's runner, and the client from it, through the emulator that runs the tests, if any: an emulated
+/// program cannot start another one of its processor by itself.
 std::string TourCommand(const std::string& folder, const std::string& options = "") {
-    return fmt::format("'{}/tamrel-sample' --tour {} --folder '{}'", TAMREL_PROGRAMS, options, folder);
+    const std::string emulator = fmt::format("{}", fmt::join(Emulator(), " "));
+    return fmt::format("{} --tour {} --folder '{}' --emulator '{}'", ShellProgram(TAMREL_PROGRAMS "/tamrel-sample"),
+                       options, folder, emulator);
 }
 
 #ifdef __SANITIZE_THREAD__
@@ -62,20 +66,14 @@ std::string TourCommand(const std::string& folder, const std::string& options = 
 #define SKIP_UNDER_THREAD_SANITIZER()
 #endif
 
-/// The tour's runner starts the client as a program of its own, which only the kernel could start under emulation.
-#define SKIP_UNDER_EMULATION() \
-    if (Emulated()) GTEST_SKIP() << "an emulated runner cannot start the client: the kernel runs only native programs"
-
 TEST(Sample, PlaysItsTourInTheRealProgramFromAnEmptyDataFolder) {
     SKIP_UNDER_THREAD_SANITIZER();
-    SKIP_UNDER_EMULATION();
     const TempFolder folder;
     CheckTour(RunCommand(TourCommand(folder / "run")), folder / "run");
 }
 
 TEST(Sample, PlaysItsTourInAWindow) {
     SKIP_UNDER_THREAD_SANITIZER();
-    SKIP_UNDER_EMULATION();
     const VirtualDisplay display(1280, 720);
     if (display.Name().empty()) GTEST_SKIP() << "the virtual X server did not start: " << display.Log();
     const TempFolder folder;
@@ -91,7 +89,6 @@ TEST(Sample, PlaysItsTourInAWindow) {
 
 TEST(Sample, PlaysItsTourThroughLinksThatStallCutAndReset) {
     SKIP_UNDER_THREAD_SANITIZER();
-    SKIP_UNDER_EMULATION();
     const TempFolder folder;
     // This seed cuts the first login in the middle of its first answer, and stalls the second.
     const std::string log = RunCommand(TourCommand(folder / "run", "--faults 4"));

@@ -44,7 +44,8 @@ TEST_F(LuaHost, WithTheDebuggerOnNamesChunksByTheirSourcesAndOffersItsClientAndS
 
     EXPECT_TRUE(RunLua<bool>("return client.tcp ~= nil"));
     EXPECT_EQ(RunLua<std::string>("return require 'ui.View'"), "@" + view);
-    EXPECT_FAILS(Lua().DoFile("Mgr/Broken"), broken + ":1: x");
+    // Lua keeps only the end of a long name, and the temporary folder's may be long.
+    EXPECT_FAILS(Lua().DoFile("Mgr/Broken"), broken.substr(broken.find("/app/")) + ":1: x");
     EXPECT_FAILS(Lua().DoFile("Mgr/Missing"), "cannot open Mgr/Missing: No such file");
 }
 

@@ -129,8 +129,8 @@ TEST_F(Editing, KeepsTheMapWhenAnotherCannotBeOpened) {
 
 TEST_F(Editing, CapturesThreePicturesFromAbove) {
     Service<Editor>().Open("MapCapture", {.settings = {"id=12"}, .actions = {"aaa"}});
-    const Picture big = DecodePicture(ReadFile("MiniMap/12/12_Big.png"));
-    const Picture small = DecodePicture(ReadFile("MiniMap/12/12.png"));
+    const Picture big = DecodePicture(ReadFile("MiniMap/12/12_Big.png"), kMaxPictureSide);
+    const Picture small = DecodePicture(ReadFile("MiniMap/12/12.png"), kMaxPictureSide);
     const auto isOpaque = testing::Field(&Color32::a, 255);
     EXPECT_EQ(glm::ivec4(big.width, big.height, small.width, small.height), glm::ivec4(2048, 2048, 620, 572));
     // The ground is 40 x 20 units, at 50 pixels to a unit, and a red tower stands at (-8, 5).

@@ -15,6 +15,8 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr int kMostSide = 4096;
+
 Bytes Numbers(std::initializer_list<int32_t> numbers) {
     ByteWriter writer;
     for (const int32_t number : numbers) writer.Write<int32_t>(number);
@@ -39,12 +41,14 @@ TEST(TexturePackIndex, IsCheckedAgainstThePackAndItself) {
 }
 
 TEST(TexturePackEntry, HasExactlyThePixelsOfItsHeader) {
-    EXPECT_EQ(PackEntry::Read(Entry(2, 3, 1, 24)).offsetX, -1);
-    EXPECT_EQ(PackEntry::Read(Entry(2, 3, 3, 6)).pixels, "xxxxxx");
+    EXPECT_EQ(PackEntry::Read(Entry(2, 3, 1, 24), kMostSide).offsetX, -1);
+    EXPECT_EQ(PackEntry::Read(Entry(2, 3, 3, 6), kMostSide).pixels, "xxxxxx");
+    EXPECT_FAILS(PackEntry::Read(Entry(2, 3, 1, 24), 2),
+                 "a picture of 2x3 pixels is outside the limit of 1 to 2 pixels a side");
 
     for (const Bytes& bad : {Entry(2, 3, 1, 23), Entry(2, 3, 1, 25), Entry(-2, -3, 1, 24), Entry(2, 3, 9, 24),
                              Entry(16384, 16384, 1, 4), Entry(2, 3, 1, 24).substr(0, 30), Bytes(60, '\0')})
-        EXPECT_THROW(PackEntry::Read(bad), Error) << ToHex(bad);
+        EXPECT_THROW(PackEntry::Read(bad, kMostSide), Error) << ToHex(bad);
 }
 
 TEST(TexturePackEntry, UnpacksNoMoreThanItsHeaderImplies) {
@@ -52,8 +56,8 @@ TEST(TexturePackEntry, UnpacksNoMoreThanItsHeaderImplies) {
     const Bytes wide = Numbers({0, 0, 16384, 16384, 1, int32_t(bomb.size())}) + bomb;
     const Bytes small = Numbers({0, 0, 64, 64, 1, int32_t(bomb.size())}) + bomb;
     const size_t peak = PeakGrowthDuring([&] {
-        EXPECT_FAILS(PackEntry::Read(wide), "16384x16384 pixels is outside the limit of 1 to 4096");
-        EXPECT_FAILS(PackEntry::Read(small), "more than its limit of 16384 bytes");
+        EXPECT_FAILS(PackEntry::Read(wide, kMostSide), "16384x16384 pixels is outside the limit of 1 to 4096");
+        EXPECT_FAILS(PackEntry::Read(small, kMostSide), "more than its limit of 16384 bytes");
     });
     if (ResidentMemoryTells()) {
         EXPECT_LT(peak, 1 << 20);

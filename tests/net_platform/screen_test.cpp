@@ -54,7 +54,7 @@ TEST_F(Screen, SavesAJpegAndASmallerCopy) {
 
     EXPECT_THAT(ListFiles(folder / "new"), ElementsAre("shots/a.jpg", "shots/b.jpg", "shots/s_a.jpg"));
     EXPECT_THAT(LogEntriesWith("has been saved"), ElementsAre(HasSubstr("/a.jpg"), HasSubstr("/b.jpg")));
-    const Picture copy = DecodePicture(ReadFile(folder / "new/shots/s_a.jpg"));
+    const Picture copy = DecodePicture(ReadFile(folder / "new/shots/s_a.jpg"), kMaxPictureSide);
     ASSERT_EQ(std::pair(copy.width, copy.height), std::pair(16, 32));
     EXPECT_THAT(copy.At(8, 3), IsColor(colors::kBlue, 20));
     EXPECT_THAT(copy.At(8, 28), IsColor(colors::kRed, 20));

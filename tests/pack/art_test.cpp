@@ -70,7 +70,8 @@ TEST_F(PackedArt, TilesAreFoundThroughTheIndexWhichChangesWithAnyOfThem) {
     PackTiles(folder / "source", resources);
 
     const MyFileInfo place = PackIndex::Read(resources.at("scenemap1/Objects3.byteszip")).entries.at(120);
-    const auto entry = PackEntry::Read(resources.at("scenemap1/Objects3.zip").substr(place.position, place.count));
+    const auto entry =
+        PackEntry::Read(resources.at("scenemap1/Objects3.zip").substr(place.position, place.count), kMaxPictureSide);
     EXPECT_EQ(std::pair(entry.offsetX, entry.offsetY), std::pair(-3, 9));
     EXPECT_EQ(entry.pixels, Flat(2, 2, 20).View());
 

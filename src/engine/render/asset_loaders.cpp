@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/limits.h"
 #include "engine/scene/settings_json.h"
 #include "formats/packed_mesh.h"
 
@@ -50,7 +51,7 @@ void FillChannel(std::vector<Vertex>& vertices, Value Vertex::*channel, const st
 }  // namespace
 
 Texture& LoadTexture(const AssetSource& source) {
-    return Create<Texture>(DecodePicture(source.bytes));
+    return Create<Texture>(DecodePicture(source.bytes, Limits::Current().pictureSide));
 }
 
 Sprite& LoadPictureAsSprite(const AssetSource& source) {

@@ -1,5 +1,6 @@
 #include "engine/render/types.h"
 
+#include "base/limits.h"
 #include "engine/object/type_builder.h"
 #include "engine/render/asset_loaders.h"
 #include "engine/render/camera.h"
@@ -34,7 +35,9 @@ void RegisterTextures(Registry& types) {
         .LoadsFrom<&LoadTexture>({"png", "jpg", "jpeg"})
         .Constructor<int, int>("width", "height")
         .Function(
-            "Decode", [](ByteView file) -> auto& { return Create<Texture>(DecodePicture(file)); }, "pngOrJpeg")
+            "Decode",
+            [](ByteView file) -> auto& { return Create<Texture>(DecodePicture(file, Limits::Current().pictureSide)); },
+            "pngOrJpeg")
         .Function(
             "ReadScreen", []() -> auto& { return Create<Texture>(Service<Graphics>().ReadPixels()); })
         .Property("width", &Texture::Width)

@@ -1,6 +1,7 @@
 #include "resources/models/texture_item_engine.h"
 
 #include "base/clock.h"
+#include "base/limits.h"
 #include "base/log.h"
 #include "base/path.h"
 #include "core/config/config.h"
@@ -90,7 +91,7 @@ void TextureItemEngine::AddLoading(Entry entry) {
 
 void TextureItemEngine::ReadTextureInfo(const Entry& entry) {
     try {
-        entry->decoded = PackEntry::Read(local->Read(entry->index));
+        entry->decoded = PackEntry::Read(local->Read(entry->index), Limits::Current().pictureSide);
         EngineMainThreadDispatcher::Enqueue1(entry);
     } catch (const std::exception& failure) {
         LogError("{} {}: {}", fileName, entry->index, failure.what());

@@ -1,5 +1,6 @@
 #include "widgets/controls/image_loading.h"
 
+#include "base/limits.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
@@ -62,7 +63,7 @@ void ImageLoading::SetNetSprite(std::string url, bool nativeSize) {
 void ImageLoading::OnDownloaded(const HttpResponse& response) {
     if (response.status == 0) return;
     image->Guard([&] {
-        webTexture = Create<Texture>(DecodePicture(response.body));
+        webTexture = Create<Texture>(DecodePicture(response.body, Limits::Current().pictureSide));
         webSprite = Create<Sprite>(*webTexture);
         Show(*webSprite);
     });

@@ -1,5 +1,6 @@
 #include "widgets/controls/path_raw_image.h"
 
+#include "base/limits.h"
 #include "base/log.h"
 #include "base/path.h"
 #include "core/config/config.h"
@@ -14,7 +15,7 @@ void PathRawImage::LoadTexture(std::string_view path) {
 void PathRawImage::LoadWww(ByteView datalist) {
     if (datalist.empty()) return LogInfo("-------streamingAssetsPath dont have matched image--------");
     Guard([&] {
-        loaded = Create<Texture>(DecodePicture(datalist));
+        loaded = Create<Texture>(DecodePicture(datalist, Limits::Current().pictureSide));
         SetTexture(loaded.Get());
     });
 }

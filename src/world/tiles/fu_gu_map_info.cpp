@@ -1,6 +1,7 @@
 #include "world/tiles/fu_gu_map_info.h"
 
 #include "base/file.h"
+#include "base/limits.h"
 #include "core/config/config.h"
 #include "core/engine_main_thread_dispatcher.h"
 #include "engine/io/job_pool.h"
@@ -18,8 +19,9 @@ void FuGuMapInfo::LoadMap2(int mapId, Action whenDone) {
 
     Bytes file = ReadFile(path);
     size = Within(path, [&] { return TileMap::SizeOf(file); });
-    Service<JobPool>().Post([path, load, file = std::move(file), arrive = Bind(this, &FuGuMapInfo::Arrive)] {
-        const auto loaded = Within(path, [&] { return std::make_shared<const TileMap>(file); });
+    Service<JobPool>().Post([path, load, file = std::move(file), mostBytes = Limits::Current().unpackedBytes,
+                             arrive = Bind(this, &FuGuMapInfo::Arrive)] {
+        const auto loaded = Within(path, [&] { return std::make_shared<const TileMap>(file, mostBytes); });
         EngineMainThreadDispatcher::Enqueue([=] { arrive(load, loaded); });
     });
 }

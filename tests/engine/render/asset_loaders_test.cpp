@@ -1,8 +1,11 @@
 #include "engine/render/asset_loaders.h"
 
+#include "base/limits.h"
+#include "base/scope_exit.h"
 #include "engine/render/types.h"
 #include "engine/scene/types.h"
 #include "stage.h"
+#include "support/expect.h"
 
 namespace tamrel {
 namespace {
@@ -35,6 +38,16 @@ TEST_F(RenderFiles, CutSpritesFromTexturesAndAtlases) {
         LoadAtlas(Source(R"({"texture": "@sheet", "sprites": [{"name": "a", "rect": [4, 2, 4, 2]}]})"));
     EXPECT_EQ(atlas.GetSprite("a")->Uv(), (Rect{0.5f, 0.5f, 0.5f, 0.5f}));
     EXPECT_EQ(atlas.GetSprite("b"), nullptr);
+}
+
+TEST_F(RenderFiles, RefusePicturesWithASideLongerThanTheSetting) {
+    Limits limits;
+    limits.pictureSide = 7;
+    Limits::Set(limits);
+    const ScopeExit restore([] { Limits::Set({}); });
+    EXPECT_FAILS(LoadTexture(Source(EncodePng(Picture(8, 4)))),
+                 "a picture of 8x4 pixels is outside the limit of 1 to 7 pixels a side");
+    EXPECT_EQ(LoadTexture(Source(EncodePng(Picture(7, 4)))).Width(), 7);
 }
 
 TEST_F(RenderFiles, SayWhatIsWrongWithThem) {

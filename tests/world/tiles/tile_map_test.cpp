@@ -3,6 +3,7 @@
 #include "../test_world.h"
 #include "base/compression.h"
 #include "base/limits.h"
+#include "base/scope_exit.h"
 #include "formats/byte_writer.h"
 #include "pack/maps.h"
 #include "resources/models/model_system.h"
@@ -56,6 +57,17 @@ protected:
 
     Camera& camera = AddMapCamera();
 };
+
+TEST_F(TileMaps, AndTheirWalkabilityUnpackToNoMoreThanTheSetting) {
+    Limits limits;
+    limits.unpackedBytes = 7;
+    Limits::Set(limits);
+    const ScopeExit restore([] { Limits::Set({}); });
+    WriteMap(1, {"....", "...."});
+    EXPECT_FAILS(RunLua("BigWorld.Instance:GetMapGrid(1, false, 192, 0)"), "unpacks to more than its limit of 7 bytes");
+    RunLua("BigWorld.Instance:GetSceneInfo(1)");
+    EXPECT_TRUE(StepUntil([] { return ClaimLogged("4 x 2 tiles take 88 bytes, more than the limit of 7") == 1; }));
+}
 
 TEST_F(TileMaps, DrawEachLayerOnItsCellAndLowerObjectsInFront) {
     Enter(1, {"....", "~..G", "...R", ".f.."});
@@ -318,17 +330,18 @@ TEST(TileMapFiles, UnpackToExactlyTheRecordsThatTheirHeaderAnnounces) {
     const auto file = [](uint16_t width, uint16_t height, size_t bytes) {
         return ByteWriter().Write<uint16_t>(width).Write<uint16_t>(height).Append(PackedZeros(bytes)).Finish();
     };
-    EXPECT_EQ(TileMap(file(2, 3, 66)).At(1, 2), TileRecord());
-    EXPECT_FAILS(TileMap(file(2, 3, 67)), "unpacks to more than its limit of 66 bytes");
-    EXPECT_FAILS(TileMap(file(2, 3, 65)), "65 bytes are too few for 2 x 3 tiles");
-    EXPECT_FAILS(TileMap(file(65535, 65535, 66)),
-                 fmt::format("65535 x 65535 tiles take 47243198475 bytes, more than the limit of {}",
-                             Limits::Current().unpackedBytes));
+    constexpr size_t kMostBytes = size_t{64} << 20;
+    EXPECT_EQ(TileMap(file(2, 3, 66), kMostBytes).At(1, 2), TileRecord());
+    EXPECT_FAILS(TileMap(file(2, 3, 67), kMostBytes), "unpacks to more than its limit of 66 bytes");
+    EXPECT_FAILS(TileMap(file(2, 3, 65), kMostBytes), "65 bytes are too few for 2 x 3 tiles");
+    EXPECT_FAILS(TileMap(file(65535, 65535, 66), kMostBytes),
+                 "65535 x 65535 tiles take 47243198475 bytes, more than the limit of 67108864");
+    EXPECT_FAILS(TileMap(file(2, 3, 66), 65), "2 x 3 tiles take 66 bytes, more than the limit of 65");
 }
 
 TEST(TileRecords, AreReadAsTheFormatLaysThemOut) {
     const Bytes records("\x00\x80\xff\x7f\x01\x00\x83\x02\x00\x01\xff", 11);
-    const TileRecord tile = TileMap(Bytes("\1\0\1\0", 4) + Compress(records)).At(0, 0);
+    const TileRecord tile = TileMap(Bytes("\1\0\1\0", 4) + Compress(records), TileRecord::kSize).At(0, 0);
     EXPECT_EQ(tile, (TileRecord{{std::nullopt, 1}, {32766, 255}, {0, 0}, 3, 2, true, false}));
     EXPECT_THAT((std::vector{tile.object.PackNumber(), tile.ground.PackNumber(), tile.smallTile.PackNumber()}),
                 ElementsAre(0, 2, 256));

@@ -1,6 +1,7 @@
 #include "pack/art/picture_folder.h"
 
 #include "base/error.h"
+#include "base/limits.h"
 #include "base/path.h"
 #include "formats/bundle_file.h"
 
@@ -16,7 +17,7 @@ void ReadFileInto(PictureFolder& folder, const std::string& name, const Bytes& b
         return;
     }
     const BundleEntry entry = EntryOfFile(name, {});
-    PictureFolder::File file{std::string(entry.format), bytes, DecodePicture(bytes)};
+    PictureFolder::File file{std::string(entry.format), bytes, DecodePicture(bytes, Limits::Current().pictureSide)};
     if (!folder.files.emplace(entry.name, std::move(file)).second) throw Error("another picture has this name");
 }
 
