@@ -95,7 +95,7 @@ TEST_F(HeadlessRun, TakesPicturesAtTheFramesAskedForAndSaysHowToAsk) {
                     "--screenshot-at 1,3:shot-{{}}.png --screenshot-at 2:two.png",
                     folder.Path(), program));
     for (const char* file : {"shot-1.png", "two.png", "shot-3.png"}) {
-        const Picture picture = DecodePicture(ReadFile(folder / file));
+        const Picture picture = DecodePicture(ReadFile(folder / file), kMaxPictureSide);
         EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(64, 32)) << file;
     }
     EXPECT_FALSE(FileExists(folder / "shot-2.png"));

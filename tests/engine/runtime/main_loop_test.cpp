@@ -21,7 +21,7 @@ struct FrameGrey : Component {
 };
 
 uint8_t GreyOf(const std::string& file) {
-    const Picture picture = DecodePicture(ReadFile(file));
+    const Picture picture = DecodePicture(ReadFile(file), kMaxPictureSide);
     return picture.At(picture.width / 2, picture.height / 2).r;
 }
 
