@@ -31,11 +31,12 @@ void PromiseNoScripts(const TypeInfo& type, FunctionInfo& function) {
 FunctionInfo& AddFunction(TypeInfo& type, const char* name, std::span<const Parameter> parameters,
                           const char* const* names, const ValueType* result, Invoker* owned, bool isStatic,
                           bool visibleToScripts) {
+    std::unique_ptr<Invoker> invoker(owned);  // before anything can refuse it
     if (visibleToScripts) RefuseOverloads(type, name, nullptr, true);
     std::vector<Parameter> named(parameters.begin(), parameters.end());
     for (Parameter& parameter : named) parameter.name = *names++;
-    return *type.functions.emplace_back(new FunctionInfo{name, &type, std::move(named), result,
-                                                         std::unique_ptr<Invoker>(owned), isStatic, visibleToScripts});
+    return *type.functions.emplace_back(
+        new FunctionInfo{name, &type, std::move(named), result, std::move(invoker), isStatic, visibleToScripts});
 }
 
 }  // namespace tamrel::adapters
