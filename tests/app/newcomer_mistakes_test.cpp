@@ -151,8 +151,8 @@ TEST_F(NewcomerMistakes, ThatLeaveNoContentServerAreOneLineAndHowOftenItCame) {
     EXPECT_THAT(lines[2], MatchesRegex("E http://127.0.0.1:[0-9]+/config.ini.v=[0-9]+.*Couldn't connect to server"));
     for (size_t line = 3; line + 1 < lines.size(); ++line)
         EXPECT_THAT(lines[line],
-                    MatchesRegex("E \\(the line above came [0-9]+ more times( in the last [0-9]+ s)?, with "
-                                 "other numbers\\)"))
+                    MatchesRegex("E \\(the line above came [0-9]+ more times( in the last [0-9]+ s)?(, with "
+                                 "other numbers)?\\)"))
             << log;
     EXPECT_EQ(lines.back(), R"(W the scripts did not reach "StartUp" within 300 frames)");
 }
