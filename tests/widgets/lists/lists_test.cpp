@@ -408,11 +408,14 @@ TEST_F(Lists, SnapPagesFollowDragsBeyondTheirSensitivity) {
     EXPECT_EQ(Find<RectTransform>("List/Marks/mark").AnchoredPosition().x, 40);
 }
 
+/// A list view whose controller's lines are rich labels, each with a bridged item of the class "Spy".
+constexpr const char* kControlledList = R"({"name": "List", "components": {"RectTransform": {"sizeDelta": [100, 60]},
+    "ScrollView": {"content": "Content"}, "ListView": {"templates": ["Line"]}, "LoopListController": {}},
+  "children": [{"name": "Content", "components": {"RectTransform": {}}},
+    {"name": "Line", "components": {"RichLabel": {}, "ListViewItem": {"luaFileName": "Spy"}}}]})";
+
 TEST_F(Lists, AControllerReportsRemovalsAndItemsFollowTheirRichText) {
-    Show(R"({"name": "List", "components": {"RectTransform": {"sizeDelta": [100, 60]},
-        "ScrollView": {"content": "Content"}, "ListView": {"templates": ["Line"]}, "LoopListController": {}},
-      "children": [{"name": "Content", "components": {"RectTransform": {}}},
-        {"name": "Line", "components": {"RichLabel": {}, "ListViewItem": {"luaFileName": "Spy"}}}]})");
+    Show(kControlledList);
     RunLua(R"(list = get("List", LoopListController)
         local controller = Spy.new()
         function controller:Fill(index, object) object:GetComponent(RichLabel).text = ("x\n"):rep(index) .. index end
@@ -500,10 +503,7 @@ TEST_F(Lists, TheEnginesOwnHandlersReadAsFunctionsThatScriptsCallChainAndPutBack
     };
     const Case cases[] = {
         {[&] {
-             Show(R"({"name": "List", "components": {"RectTransform": {"sizeDelta": [100, 60]},
-                 "ScrollView": {"content": "Content"}, "ListView": {"templates": ["Line"]}, "LoopListController": {}},
-               "children": [{"name": "Content", "components": {"RectTransform": {}}},
-                 {"name": "Line", "components": {"RichLabel": {}, "ListViewItem": {"luaFileName": "Spy"}}}]})");
+             Show(kControlledList);
              RunLua(R"(list = get("List", LoopListController)
                  local controller = Spy.new()
                  function controller:Fill(index, object) object:GetComponent(RichLabel).text = ("x\n"):rep(index) end
