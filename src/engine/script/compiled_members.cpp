@@ -154,8 +154,9 @@ std::string MethodSource(int count, const char* returned) {
 
 /// Makes the maker of compiled forms of one source and signature. The shim and the room for its status are shared.
 constexpr const char* kMakerSource = R"(
-    local ffi, boxes, raise, address, signature, source = ...
-    local shim = ffi.cast(signature, address)
+    local given = ...
+    local ffi, boxes, raise, source = given.ffi, given.boxes, given.raise, given.source
+    local shim = ffi.cast(given.signature, given.shim)
     local status = ffi.new("int[1]")
     local make = assert(loadstring("local boxes, shim, status, raise, member, usual = ... " .. source, "=binding"))
     return function(memberAddress, usual)
@@ -236,13 +237,18 @@ void CompiledMembers::Compile(lua_State* state, const void* member, const char* 
     if (maker == makers.end()) {
         if (luaL_loadbuffer(state, kMakerSource, std::strlen(kMakerSource), "=binding"))
             throw Error("{}", lua_tostring(state, -1));
-        lua_rawgeti(state, LUA_REGISTRYINDEX, ffi);
-        lua_rawgeti(state, LUA_REGISTRYINDEX, boxes);
-        lua_rawgeti(state, LUA_REGISTRYINDEX, raise);
+        lua_createtable(state, 0, 6);
+        for (const auto& [field, reference] : {std::pair{"ffi", ffi}, {"boxes", boxes}, {"raise", raise}}) {
+            lua_rawgeti(state, LUA_REGISTRYINDEX, reference);
+            lua_setfield(state, -2, field);
+        }
         lua_pushlightuserdata(state, const_cast<void*>(shim));
+        lua_setfield(state, -2, "shim");
         lua_pushstring(state, signature);
+        lua_setfield(state, -2, "signature");
         lua_pushlstring(state, source.data(), source.size());
-        lua_call(state, 6, 1);
+        lua_setfield(state, -2, "source");
+        lua_call(state, 1, 1);
         maker = makers.emplace(key, luaL_ref(state, LUA_REGISTRYINDEX)).first;
     }
     const int usual = lua_gettop(state);
