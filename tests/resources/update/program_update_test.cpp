@@ -129,13 +129,17 @@ TEST_F(LibraryUpdate, FetchesADamagedOrOversizedFileAgainOnlyAfterAGrowingPause)
         }
         server.Serve(library + "1",
                      served.empty() ? ReadFile(content.folder / ("out/server" + library + "1")) : served);
+        // Each pause is timed from the frame of the failure before it, which is therefore looked for after every frame
+        // that takes time; then frames in which no time passes wait for the answer, however long it takes.
         size_t failures = 0;
-        const auto awaitFailure = [&] {
+        const auto awaitFailure = [&](int framesInTime) {
+            const auto failed = [&] { return LogEntriesWith(error).size() == failures; };
             ++failures;
-            StepUntil([&] { return LogEntriesWith(error).size() == failures; });
+            for (int frame = 0; frame < framesInTime && !failed(); ++frame) Step();
+            StepUntil(failed);
         };
         EXPECT_FALSE(Check());
-        awaitFailure();
+        awaitFailure(0);
         for (const double pause : {1.0, 2.0, 4.0}) {
             // Failures rather than requests are counted: the transfer library may send one request again on a fresh
             // connection when the server has closed the one that it kept.
@@ -143,8 +147,7 @@ TEST_F(LibraryUpdate, FetchesADamagedOrOversizedFileAgainOnlyAfterAGrowingPause)
             EXPECT_EQ(LogEntriesWith(error).size(), failures)
                 << error << " came again before its pause of " << pause << ", after " << server.Count(library + "1")
                 << " requests";
-            StepSeconds(0.2);
-            awaitFailure();
+            awaitFailure(int(0.2 / kFrame));
         }
         Destroy(start);
         Step();
