@@ -8,6 +8,7 @@
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/runtime/runtime.h"
 #include "formats/bundle_file.h"
+#include "support/pixels.h"
 #include "support/temp_folder.h"
 #include "world/big_world.h"
 #include "world/pipeline/cb_renderer.h"
@@ -74,11 +75,12 @@ void FineBloom(Stage& stage) {
     bloom.start = true;
 }
 
-void FrameWith(benchmark::State& state, void (*setUp)(Stage&)) {
+void FrameWith(benchmark::State& state, void (*setUp)(Stage&), const char* name) {
     Stage stage;
     setUp(stage);
     for (int i = 0; i < 5; ++i) stage.runtime.engine.RunFrame(0);
     for ([[maybe_unused]] auto frame : state) stage.runtime.engine.RunFrame(0);
+    KeepPicture(ScreenPixels(), fmt::format("pipeline-{}", name));
 }
 
 const bool registered = [] {
@@ -95,7 +97,7 @@ const bool registered = [] {
         {"pipeline+vignette", [](Stage& stage) { stage.AddPipeline().useVignette = true; }},
     };
     for (const auto& [name, setUp] : cases)
-        benchmark::RegisterBenchmark(name, FrameWith, setUp)->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(name, FrameWith, setUp, name)->Unit(benchmark::kMillisecond)->UseRealTime();
     return true;
 }();
 

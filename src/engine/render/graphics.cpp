@@ -84,9 +84,7 @@ void Graphics::Blit(const Texture* source, RenderTarget* destination, const Mate
         wholeTarget->SetQuads(std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
     }
     Open().SetTarget(destination);
-    painter->SetScreenSpace();
-    painter->Paint({.mesh = wholeTarget, .material = material, .texture = source}, *material->shader, passes[pass]);
-    painter->Flush();
+    painter->Cover({.mesh = wholeTarget, .material = material, .texture = source}, *material->shader, passes[pass]);
 }
 
 Picture Graphics::ReadPixels(const RenderTarget* source, std::optional<PixelRect> area) {

@@ -83,6 +83,39 @@ TEST_F(Cameras, DrawIntoTargetsThatCallbacksBlitToTheScreen) {
     EXPECT_FAILS(graphics.ReadPixels(nullptr, PixelRect{60, 0, 8, 8}), "cannot read 8x8 pixels");
 }
 
+// The screen keeps the last frame's pixels until they are cleared.
+TEST_F(Cameras, BlitOntoABlackScreenUnlessTheBlitReplacesEveryPixel) {
+    Material& effects = Compile(R"(@shader Test/Partial
+@include blit_vertex.glsl
+@pass
+@fragment
+void main() { outColor = vec4(texture(_MainTex, uv).rgb, 1.0); }
+@pass
+@blend source-alpha 1-source-alpha
+@fragment
+void main() { outColor = vec4(texture(_MainTex, uv).rgb, 0.5); }
+@pass
+@fragment
+void main() {
+    if (uv.x < 0.5) discard;
+    outColor = vec4(texture(_MainTex, uv).rgb, 1.0);
+}
+)");
+    camera.target = Create<RenderTarget>(TargetSpec{kSide, kSide});
+    Show(Paint(kWhite, "Tamrel/Unlit"));
+    int pass = 0;
+    camera.afterRender.Add([&] { graphics.Blit(camera.target, nullptr, &effects, pass); });
+    EXPECT_EQ(Middle(), kWhite);
+    pass = 1;
+    EXPECT_THAT(Middle(), IsColor({128, 128, 128}, 1));
+    pass = 0;
+    EXPECT_EQ(Middle(), kWhite);
+    pass = 2;
+    const Picture halves = DrawFrame();
+    EXPECT_EQ(halves.At(10, 10), kBlack);
+    EXPECT_EQ(halves.At(50, 10), kWhite);
+}
+
 TEST_F(Cameras, RunCommandsBetweenOpaqueAndTransparentDraws) {
     Material& effects = Compile(kEffects);
     RenderTarget& depthCopy = graphics.targets.Borrow({kSide, kSide, PixelFormat::RedHalf});

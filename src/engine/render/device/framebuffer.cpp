@@ -1,6 +1,7 @@
 #include "engine/render/device/framebuffer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -38,6 +39,14 @@ bool UsesStencil(const Stencil& stencil) {
     return stencil.test != Comparison::Always || stencil.action != StencilAction::Keep;
 }
 
+/// Whether the draw leaves nothing of what was there where it reaches.
+bool Replaces(const Framebuffer::State& state) {
+    const RenderState& render = state.render;
+    return render.blend == RenderState::kNoBlend && render.colorMask == 0b1111 &&
+           render.depthTest == Comparison::Always && state.stencil.test == Comparison::Always &&
+           state.stencil.writesColor && !state.scissor;
+}
+
 /// Whether the draw would pass everywhere on a cleared depth buffer, and leave it as it is.
 bool IgnoresClearedDepth(const Framebuffer::State& state) {
     const Comparison test = state.render.depthTest;
@@ -71,12 +80,18 @@ void Framebuffer::Bind(const GpuTexture* color, const GpuTexture* depth) {
     format = first.format;
     area = {0, 0, first.width, first.height};
     glBindFramebuffer(GL_FRAMEBUFFER, id);
+    const Attached wanted{color ? color->serial : 0, depth ? depth->serial : 0};
+    if (std::exchange(attached, wanted) != wanted) Attach(color, depth);
+    glViewport(0, 0, area.width, area.height);
+}
+
+void Framebuffer::Attach(const GpuTexture* color, const GpuTexture* depth) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
     color ? color->Attach() : glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     if (depth) depth->Attach();
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw Error("this device cannot draw into pixel format {}", int(format));
-    glViewport(0, 0, area.width, area.height);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
+    attached = {};
+    throw Error("this device cannot draw into pixel format {}", int(format));
 }
 
 void Framebuffer::Clear(std::optional<Color> color, bool depth) {
@@ -93,7 +108,8 @@ void Framebuffer::ClearNow(unsigned buffers) {
     glClear(buffers);
 }
 
-void Framebuffer::Prepare(State state) {
+void Framebuffer::Prepare(State state, bool covering) {
+    if (covering && onScreen && Replaces(state)) screenColorOwed = false;
     Settle();
     if (onScreen && screenDepthOwed) {
         if (IgnoresClearedDepth(state)) {

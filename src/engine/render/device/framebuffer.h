@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/render/device/gpu_texture.h"
 #include "engine/render/stencil.h"
@@ -37,7 +38,9 @@ public:
     /// The stencil buffer is cleared along with depth.
     void Clear(std::optional<Color> color, bool depth);
 
-    void Prepare(State state);
+    /// `covering`: the draw reaches every pixel of the target, so that on the screen, if it also replaces what it
+    /// reaches, nothing needs clearing first.
+    void Prepare(State state, bool covering = false);
 
     /// The screen reads as opaque.
     Picture Read(PixelRect rect);
@@ -46,6 +49,10 @@ public:
     void Settle();
 
 private:
+    /// The serial numbers of the colour and the depth texture, 0 for none.
+    using Attached = std::pair<uint64_t, uint64_t>;
+
+    void Attach(const GpuTexture* color, const GpuTexture* depth);
     void ClearNow(unsigned buffers);
     void Apply(const State& state);
 
@@ -54,6 +61,10 @@ private:
     PixelFormat format = PixelFormat::Rgba8;
     PixelRect area;
     std::optional<State> applied;
+
+    // Attaching the same textures again is not free: the software driver then ends its pass, so that a camera's clear
+    // would run over the whole target as a pass of its own.
+    Attached attached;
 
     // Clearing the screen waits until it matters: a camera mostly clears the colours itself, and flat scenes never use
     // the depth buffer.

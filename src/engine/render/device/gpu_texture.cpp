@@ -33,6 +33,11 @@ Layout LayoutOf(PixelFormat format, bool stencil) {
     return {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT};
 }
 
+uint64_t NextSerial() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 bool CanRenderTo(PixelFormat format) {
@@ -43,7 +48,7 @@ bool CanRenderTo(PixelFormat format) {
 }
 
 GpuTexture::GpuTexture(int width, int height, PixelFormat format, int depthBits)
-    : width(width), height(height), format(format), hasStencil(depthBits > 16) {
+    : width(width), height(height), format(format), serial(NextSerial()), hasStencil(depthBits > 16) {
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
     if (std::max(width, height) > limit)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/pixel_format.h"
 
 namespace tamrel {
@@ -28,6 +30,9 @@ public:
 
     const int width, height;
     const PixelFormat format;
+
+    /// Never the same for two textures of one process, unlike the driver's names, which are given out again.
+    const uint64_t serial;
 
 private:
     void BindForChange() const;

@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include "base/error.h"
+#include "base/scope_exit.h"
 #include "engine/host/display.h"
 #include "engine/scene/frame.h"
 
@@ -36,6 +37,11 @@ Culling CullingFor(Culling wanted, const Matrix4& transform) {
     if (volume == 0) return Culling::Off;
     if (volume > 0) return wanted;
     return wanted == Culling::Back ? Culling::Front : Culling::Back;
+}
+
+/// Cheap and on the safe side: a comment that names the word counts too.
+bool MayDiscard(const ShaderFile::Pass& pass) {
+    return pass.fragment.find("discard") != std::string::npos;
 }
 
 }  // namespace
@@ -122,6 +128,15 @@ void Painter::Paint(const Draw& draw, const Shader& shader, const ShaderFile::Pa
     }
 }
 
+void Painter::Cover(const Draw& draw, const Shader& shader, const ShaderFile::Pass& pass) {
+    Flush();
+    SetScreenSpace();
+    covering = true;
+    const ScopeExit done([this] { covering = false; });
+    Paint(draw, shader, pass);
+    Flush();
+}
+
 void Painter::Flush() {
     if (!batch) return;
     Apply(*batch, Matrix4());
@@ -185,7 +200,7 @@ void Painter::Apply(const Look& look, const Matrix4& worldFromModel) {
         program = residents.ProgramOf(error, error.Passes(0).front(), 0);
         if (!program) throw Error("this device cannot compile the simplest shader");
     }
-    framebuffer.Prepare(look.state);
+    framebuffer.Prepare(look.state, covering && !MayDiscard(*look.pass));
     engineInputs.SetMatrix(kWorldFromModel, worldFromModel);
     for (GpuProgram::Input& input : program->Use()) SetInput(input, look);
     ++stats.drawCalls;

@@ -42,6 +42,9 @@ public:
     void Paint(const Draw& draw);
     void Paint(const Draw& draw, const Shader& shader, const ShaderFile::Pass& pass);
 
+    /// Paints a pass over the whole target, in screen space. The draw must reach every pixel.
+    void Cover(const Draw& draw, const Shader& shader, const ShaderFile::Pass& pass);
+
     /// Draws what is being held back. Call it before anything else changes.
     void Flush();
 
@@ -78,6 +81,7 @@ private:
     PropertyBlock engineInputs;
     Matrix4 clipFromWorld;
     bool screenSpace = false;
+    bool covering = false;  ///< What is painted now reaches every pixel.
     std::optional<Look> batch;
 };
 
