@@ -6,6 +6,9 @@
 #include "base/path.h"
 #include "core/config/app_config.h"
 #include "core/config/config.h"
+#include "core/engine_main_thread_dispatcher.h"
+#include "engine/io/job_pool.h"
+#include "engine/object/bind.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "net_platform/utility/mobile_utility.h"
@@ -57,9 +60,17 @@ bool Answered(const HttpResponse& response) {
     return response.Succeeded() || response.tooLong;
 }
 
-void Install(const MyDownLoadFileInfo& entry, ByteView packed, const std::string& target) {
-    // The manifest gives no unpacked size, so a library may be as large as any stream that announces none.
-    const Bytes library = Decompress(packed, Limits::Current().unpackedBytes);
+std::string FailureOf(FunctionRef<void()> work) {
+    try {
+        work();
+        return {};
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+}
+
+void Install(const MyDownLoadFileInfo& entry, ByteView packed, const std::string& target, size_t mostBytes) {
+    const Bytes library = Decompress(packed, mostBytes);
     if (const std::string md5 = Md5Of(library); !EqualsIgnoringCase(md5, entry.unMd5))
         throw Error("expected the MD5 {}, got {}", entry.unMd5, md5);
     WriteFile(target, library);
@@ -159,22 +170,32 @@ void MyDownLoadFileInfoMgr::DownloadFileHttp(Fetches::iterator fetch) {
     // The server stores the file packed, at the size that the manifest gives.
     request.bodyLimit = static_cast<size_t>(std::max(fetch->entry.count, 0));
     fetch->requset = Service<HttpClient>().Get(std::move(request),
-                                               [this, fetch](const HttpResponse& answer) { OnFetched(fetch, answer); });
+                                               [this, fetch](HttpResponse& answer) { OnFetched(fetch, answer); });
 }
 
-void MyDownLoadFileInfoMgr::OnFetched(Fetches::iterator fetch, const HttpResponse& response) {
+void MyDownLoadFileInfoMgr::OnFetched(Fetches::iterator fetch, HttpResponse& response) {
     if (!Answered(response)) {
         LogError("错误{}", response.error);
         if (MyDownload::AppIsRunning()) DownloadFileHttp(fetch);
         return;
     }
-    try {
-        if (!response.Succeeded()) throw Error("{}", response.error);
-        Within(fetch->url, [&] { Install(fetch->entry, response.body, fetch->target); });
-        // Last of all, so that a start after a kill still finds the difference.
-        if (download.size() == 1) WriteFile(LocalManifestPath(), merged.Write());
-    } catch (const std::exception& failure) {
-        LogError("错误{}", failure.what());
+    if (!response.Succeeded()) return OnInstalled(fetch, response.error);
+    // A library unpacks to tens of megabytes, which no frame waits for. The manifest gives no unpacked size, so a
+    // library may be as large as any stream that announces none.
+    Service<JobPool>().Post([fetch, entry = fetch->entry, url = fetch->url, target = fetch->target,
+                             packed = std::move(response.body), mostBytes = Limits::Current().unpackedBytes,
+                             done = Bind(this, &MyDownLoadFileInfoMgr::OnInstalled)] {
+        const std::string failure = FailureOf([&] { Within(url, [&] { Install(entry, packed, target, mostBytes); }); });
+        EngineMainThreadDispatcher::Enqueue([=] { done(fetch, failure); });
+    });
+}
+
+void MyDownLoadFileInfoMgr::OnInstalled(Fetches::iterator fetch, std::string failure) {
+    // Last of all, so that a start after a kill still finds the difference.
+    if (failure.empty() && download.size() == 1)
+        failure = FailureOf([&] { WriteFile(LocalManifestPath(), merged.Write()); });
+    if (!failure.empty()) {
+        LogError("错误{}", failure);
         if (MyDownload::AppIsRunning()) StartRoutine(FetchAgainLater(fetch));
         return;
     }

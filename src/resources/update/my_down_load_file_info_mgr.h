@@ -37,7 +37,8 @@ private:
     void GoOn();
     void Begin(Fetches picked);
     void DownloadFileHttp(Fetches::iterator fetch);
-    void OnFetched(Fetches::iterator fetch, const HttpResponse& response);
+    void OnFetched(Fetches::iterator fetch, HttpResponse& response);
+    void OnInstalled(Fetches::iterator fetch, std::string failure);
     Routine FetchAgainLater(Fetches::iterator fetch);
     Routine DownLoadLibProgress();
 

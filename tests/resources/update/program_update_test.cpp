@@ -1,5 +1,9 @@
+#include <semaphore>
+
 #include "base/compression.h"
 #include "base/limits.h"
+#include "base/scope_exit.h"
+#include "engine/io/job_pool.h"
 #include "formats/library_manifest.h"
 #include "net_platform/utility/mobile_utility.h"
 #include "resources/update/app_package_update.h"
@@ -69,6 +73,21 @@ TEST_F(LibraryUpdate, ReplacesWhatChangedAndRestartsAfterTheLastFile) {
     StepUntil([&] { return restarts == 2; });
     EXPECT_EQ(ReadFile(folder / "data/files/libgame.so"), "newer code");
     EXPECT_EQ(server.Count("/lib/runtime-metadata.dat2"), 0u);
+}
+
+// A library is unpacked and checked by the job pool, here of one worker that the test holds: meanwhile the frames go
+// on, and the file and the restart wait.
+TEST_F(LibraryUpdate, UnpacksWhileTheFramesGoOn) {
+    const auto gate = std::make_shared<std::binary_semaphore>(0);
+    const ScopeExit open([&] { gate->release(); });
+    engine.Provide(std::make_unique<JobPool>(1)).Post([gate] { gate->acquire(); });
+    EXPECT_FALSE(Check());
+    // The window says that everything has arrived and that nothing came in the last second.
+    StepInTimeUntil([&] { return std::ranges::count(shown, "引擎库下载|速度0.00MB/s|1.00") > 0; });
+    EXPECT_FALSE(FileExists(folder / "data/files/libgame.so") || restarts);
+    gate->release();
+    StepUntil([&] { return restarts == 1; });
+    EXPECT_EQ(ReadFile(folder / "data/files/libgame.so"), "code");
 }
 
 TEST_F(LibraryUpdate, GoesOnWhenThereIsNothingToReplace) {
